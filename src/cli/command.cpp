@@ -1,0 +1,121 @@
+#include "cli/command.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "slib/language.h"
+#include "slib/message.h"
+#include "slib/platform.h"
+
+namespace rcal {
+namespace {
+
+std::vector<Command>& Commands() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+// Options that every subcommand takes.
+const std::vector<std::string> kCommonValueOptions = {"--lang"};
+
+struct Language {
+  const char* tag;
+  int codePage;
+};
+constexpr Language kLanguages[] = {{"ja", 932}, {"kr", 949}, {"ch", 936}, {"tw", 950}, {"en", 1252}};
+
+void PrintUsage(std::FILE* out) {
+  std::fputs("usage: rcal COMMAND [ARGUMENTS] [OPTIONS]\n\ncommands:\n", out);
+  std::vector<Command> sorted = Commands();
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Command& a, const Command& b) { return std::string(a.name) < b.name; });
+  for (const Command& c : sorted) std::fprintf(out, "  %s\n", c.usage);
+  std::fputs(
+      "\noptions of every command:\n"
+      "  --lang ja|kr|ch|tw|en   language and its code page (932, 949, 936, 950, 1252)\n"
+      "  --help                  this text\n"
+      "Arguments and output are UTF-8.\n",
+      out);
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// Splits the words after the subcommand into options and positional arguments.
+bool ParseArguments(const Command& command, const std::vector<std::string>& words, Arguments& args,
+                    std::string& fault) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (w.size() < 3 || w.compare(0, 2, "--") != 0) {
+      args.positional.push_back(w);
+    } else if (Contains(command.flagOptions, w)) {
+      args.flags.insert(w);
+    } else if (Contains(command.valueOptions, w) || Contains(kCommonValueOptions, w)) {
+      if (i + 1 >= words.size()) {
+        fault = "missing value for " + w;
+        return false;
+      }
+      args.values[w] = words[++i];
+    } else {
+      fault = "unknown option " + w;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ApplyLanguage(const Arguments& args, std::string& fault) {
+  if (!args.Has("--lang")) return true;
+  std::string tag = args.Value("--lang");
+  for (const Language& l : kLanguages) {
+    if (tag == l.tag) {
+      slib::platform::OverrideLocale(l.codePage, l.tag);
+      return true;
+    }
+  }
+  fault = "unknown language " + tag;
+  return false;
+}
+
+}  // namespace
+
+CommandRegistration::CommandRegistration(Command command) { Commands().push_back(std::move(command)); }
+
+int UsageFault(const std::string& message) {
+  std::fprintf(stderr, "rcal: %s\n", message.c_str());
+  PrintUsage(stderr);
+  return 2;
+}
+
+void PrintLine(const slib::SString& ansi) { PrintUtf8Line(slib::ToUtf8(ansi)); }
+
+void PrintUtf8Line(const std::string& utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int Main(int argc, char** argv) {
+  slib::platform::UseBinaryOutput();
+  std::vector<std::string> words = slib::platform::ArgumentsUtf8(argc, argv);
+  if (words.empty()) return UsageFault("no command");
+  if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  auto found = std::find_if(Commands().begin(), Commands().end(),
+                            [&](const Command& c) { return words[0] == c.name; });
+  if (found == Commands().end()) return UsageFault("unknown command " + words[0]);
+  std::vector<std::string> rest(words.begin() + 1, words.end());
+  if (Contains(rest, "--help")) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  Arguments args;
+  std::string fault;
+  if (!ParseArguments(*found, rest, args, fault) || !ApplyLanguage(args, fault)) return UsageFault(fault);
+  slib::SetApplicationTitle(slib::SString("rcal"));
+  return found->run(args);
+}
+
+}  // namespace rcal

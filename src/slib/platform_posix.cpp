@@ -1,0 +1,136 @@
+// The platform seam on Linux: code pages from the environment, iconv for
+// conversions, message boxes on standard error.
+#include <fenv.h>
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "slib/platform_common.h"
+
+namespace slib::platform {
+namespace {
+
+// LC_ALL, then LC_CTYPE, then LANG, as the C library ranks them.
+std::string LocaleName(const char* category) {
+  for (const char* name : {"LC_ALL", category, "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return std::string();
+}
+
+int CodePageOfLocale(const std::string& locale) {
+  auto starts = [&](const char* prefix) { return locale.rfind(prefix, 0) == 0; };
+  if (starts("ja")) return 932;
+  if (starts("ko")) return 949;
+  if (starts("zh_TW") || starts("zh_HK")) return 950;
+  if (starts("zh")) return 936;
+  return 1252;
+}
+
+std::string IconvName(int codePage) { return "CP" + std::to_string(codePage); }
+
+// Converts with iconv; a character that the target cannot hold becomes '?',
+// a malformed source gives the empty result.
+std::string Convert(std::string_view text, const std::string& from, const std::string& to,
+                    const char* replacement, size_t replacementSize) {
+  if (text.empty()) return std::string();
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string();
+  std::string out;
+  char buffer[1024];
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<size_t>(outPtr - buffer));
+    if (r != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    if (errno == EILSEQ && from == "UTF-8") {
+      // Not representable in the target (or malformed): skip one character.
+      size_t skip = 1;
+      auto lead = static_cast<unsigned char>(*in);
+      if (lead >= 0xF0) skip = 4; else if (lead >= 0xE0) skip = 3; else if (lead >= 0xC0) skip = 2;
+      skip = std::min(skip, inLeft);
+      in += skip;
+      inLeft -= skip;
+      out.append(replacement, replacementSize);
+      continue;
+    }
+    iconv_close(cd);
+    return std::string();
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+int AnsiCodePage() {
+  if (CurrentOverride().codePage) return CurrentOverride().codePage;
+  if (const char* forced = std::getenv("RUVANE_CODEPAGE"); forced && *forced) {
+    int cp = std::atoi(forced);
+    if (cp > 0) return cp;
+  }
+  return CodePageOfLocale(LocaleName("LC_CTYPE"));
+}
+
+bool IsLeadByte(int codePage, unsigned char b) { return IsTableLeadByte(codePage, b); }
+
+int CharLength(const char* p, const char* end) {
+  if (!p || p >= end || *p == 0) return 0;
+  if (end - p >= 2 && p[1] != 0 && IsTableLeadByte(AnsiCodePage(), static_cast<unsigned char>(*p)))
+    return 2;
+  return 1;
+}
+
+std::string UserLanguageAbbreviation() {
+  if (!CurrentOverride().language.empty()) return CurrentOverride().language;
+  std::string locale = LocaleName("LC_MESSAGES");
+  if (locale.size() < 2 || locale == "C" || locale == "POSIX") return "EN";
+  return locale.substr(0, 2);
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+  return Convert(utf8, "UTF-8", IconvName(AnsiCodePage()), "?", 1);
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+  return Convert(ansi, IconvName(AnsiCodePage()), "UTF-8", "?", 1);
+}
+
+std::u16string AnsiToUtf16(std::string_view ansi) {
+  std::string bytes = Convert(ansi, IconvName(AnsiCodePage()), "UTF-16LE", "?\0", 2);
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i)
+    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                     (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  return units;
+}
+
+void MaskFloatingPointExceptions() { fedisableexcept(FE_ALL_EXCEPT); }
+
+void UseBinaryOutput() {}
+
+std::vector<std::string> ArgumentsUtf8(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+}
+
+void* ActiveTopWindow() { return nullptr; }
+
+int SystemMessageBox(void*, const char* text, const char* caption, unsigned style) {
+  std::string shown = AnsiToUtf8(text ? text : "");
+  std::fprintf(stderr, "%s: %s\n", AnsiToUtf8(caption ? caption : "").c_str(), shown.c_str());
+  return DefaultButton(style);
+}
+
+std::string SystemErrorText(int32_t number) {
+  return number > 0 ? std::strerror(number) : "Error " + std::to_string(number);
+}
+
+}  // namespace slib::platform
