@@ -10,6 +10,19 @@
 
 namespace slib::platform {
 
+// ---- Clock ---------------------------------------------------------------
+
+// The Win32 SYSTEMTIME layout.
+struct SystemTime {
+  uint16_t wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
+};
+// The computer's clock in local time (GetLocalTime) and in UTC (GetSystemTime).
+SystemTime LocalTime();
+SystemTime UniversalTime();
+// The standard time zone's bias in minutes (UTC = local + bias), daylight
+// saving not applied; false when the system cannot say.
+bool TimeZoneBias(int32_t& biasMinutes);
+
 // ---- Code page and language -------------------------------------------
 
 // The active ANSI code page (Win32 GetACP; Linux: RUVANE_CODEPAGE, else the

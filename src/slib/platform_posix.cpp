@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+
+#include <sys/time.h>
 
 #include "slib/platform_common.h"
 
@@ -70,6 +73,41 @@ std::string Convert(std::string_view text, const std::string& from, const std::s
 }
 
 }  // namespace
+
+namespace {
+
+SystemTime FromTm(const std::tm& t, int milliseconds) {
+  SystemTime s{};
+  s.wYear = static_cast<uint16_t>(t.tm_year + 1900);
+  s.wMonth = static_cast<uint16_t>(t.tm_mon + 1);
+  s.wDayOfWeek = static_cast<uint16_t>(t.tm_wday);
+  s.wDay = static_cast<uint16_t>(t.tm_mday);
+  s.wHour = static_cast<uint16_t>(t.tm_hour);
+  s.wMinute = static_cast<uint16_t>(t.tm_min);
+  s.wSecond = static_cast<uint16_t>(t.tm_sec);
+  s.wMilliseconds = static_cast<uint16_t>(milliseconds);
+  return s;
+}
+
+SystemTime Clock(bool local) {
+  timeval now{};
+  gettimeofday(&now, nullptr);
+  std::tm parts{};
+  if (local) localtime_r(&now.tv_sec, &parts);
+  else gmtime_r(&now.tv_sec, &parts);
+  return FromTm(parts, static_cast<int>(now.tv_usec / 1000));
+}
+
+}  // namespace
+
+SystemTime LocalTime() { return Clock(true); }
+SystemTime UniversalTime() { return Clock(false); }
+
+bool TimeZoneBias(int32_t& biasMinutes) {
+  tzset();
+  biasMinutes = static_cast<int32_t>(timezone / 60);  // seconds west of UTC, standard time
+  return true;
+}
 
 int AnsiCodePage() {
   if (CurrentOverride().codePage) return CurrentOverride().codePage;

@@ -36,6 +36,31 @@ bool Overridden() { return CurrentOverride().codePage != 0; }
 
 }  // namespace
 
+namespace {
+SystemTime FromWin32(const SYSTEMTIME& t) {
+  return SystemTime{t.wYear, t.wMonth, t.wDayOfWeek, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
+}
+}  // namespace
+
+SystemTime LocalTime() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  return FromWin32(t);
+}
+
+SystemTime UniversalTime() {
+  SYSTEMTIME t;
+  GetSystemTime(&t);
+  return FromWin32(t);
+}
+
+bool TimeZoneBias(int32_t& biasMinutes) {
+  TIME_ZONE_INFORMATION info;
+  if (GetTimeZoneInformation(&info) == TIME_ZONE_ID_INVALID) return false;
+  biasMinutes = info.Bias;
+  return true;
+}
+
 int AnsiCodePage() { return Overridden() ? CurrentOverride().codePage : static_cast<int>(GetACP()); }
 
 bool IsLeadByte(int codePage, unsigned char b) {
