@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dates/date.h"
 #include "slib/language.h"
 #include "slib/message.h"
 #include "slib/platform.h"
@@ -16,7 +17,7 @@ std::vector<Command>& Commands() {
 }
 
 // Options that every subcommand takes.
-const std::vector<std::string> kCommonValueOptions = {"--lang"};
+const std::vector<std::string> kCommonValueOptions = {"--lang", "--zone", "--era"};
 
 struct Language {
   const char* tag;
@@ -33,6 +34,8 @@ void PrintUsage(std::FILE* out) {
   std::fputs(
       "\noptions of every command:\n"
       "  --lang ja|kr|ch|tw|en   language and its code page (932, 949, 936, 950, 1252)\n"
+      "  --zone +HHMM|-HHMM      the computer's zone offset (default: the system's zone)\n"
+      "  --era TEXT              era table (default: the language's)\n"
       "  --help                  this text\n"
       "Arguments and output are UTF-8.\n",
       out);
@@ -78,6 +81,29 @@ bool ApplyLanguage(const Arguments& args, std::string& fault) {
   return false;
 }
 
+// "+0900" or "-0130" as milliseconds.
+bool ParseZone(const std::string& text, int32_t& offset) {
+  if (text.size() != 5 || (text[0] != '+' && text[0] != '-')) return false;
+  for (size_t i = 1; i < 5; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  int hours = (text[1] - '0') * 10 + (text[2] - '0');
+  int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+  if (hours > 23 || minutes > 59) return false;
+  offset = (hours * 60 + minutes) * 60000 * (text[0] == '-' ? -1 : 1);
+  return true;
+}
+
+bool ApplyZone(const Arguments& args, std::string& fault) {
+  if (!args.Has("--zone")) return true;
+  int32_t offset = 0;
+  if (!ParseZone(args.Value("--zone"), offset)) {
+    fault = "malformed zone " + args.Value("--zone") + " (use +HHMM or -HHMM)";
+    return false;
+  }
+  slib::OverrideTimeZoneOffset(offset);
+  return true;
+}
+
 }  // namespace
 
 CommandRegistration::CommandRegistration(Command command) { Commands().push_back(std::move(command)); }
@@ -113,7 +139,8 @@ int Main(int argc, char** argv) {
   }
   Arguments args;
   std::string fault;
-  if (!ParseArguments(*found, rest, args, fault) || !ApplyLanguage(args, fault)) return UsageFault(fault);
+  if (!ParseArguments(*found, rest, args, fault) || !ApplyLanguage(args, fault) || !ApplyZone(args, fault))
+    return UsageFault(fault);
   slib::SetApplicationTitle(slib::SString("rcal"));
   return found->run(args);
 }
