@@ -70,8 +70,9 @@ class SFileMapper {
   SString path_;
 };
 
-// Writes the file at path through a temporary file beside it: write fills
-// the temporary file (opened with SFileMapper::Create), which is then written
+// Writes the file at path through a temporary file beside it (path with
+// "~" appended, so path may have 254 bytes at most): write fills the
+// temporary file (opened with SFileMapper::Create), which is then written
 // through to the disk and moved over path in one step. When any step fails
 // the temporary file is removed and the file at path stays as it was.
 // Returns the first error.

@@ -100,9 +100,10 @@ std::string QualifyPath(const std::string& path);
 // name joined to folder: an absolute name replaces the folder, a name from
 // the root keeps the folder's drive; "." and ".." resolved (PathCombineA).
 std::string CombinePaths(const std::string& folder, const std::string& name);
-// The path with its extension (from the last dot of the last component,
-// cut off by a space) replaced by extension, or extension appended when
-// there is none (PathRenameExtensionA). Empty on failure.
+// The path with its extension replaced by extension (which begins with its
+// dot), or extension appended when there is none (PathRenameExtensionA). The
+// extension starts at the last dot after the last separator and space.
+// Empty on failure.
 std::string RenameExtension(const std::string& path, const std::string& extension);
 
 enum class SystemFolder { kWindows, kSystem, kTemp };
