@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -32,7 +33,11 @@ FT_Library Library() {
 }
 
 bool FontconfigReady() {
-  static const bool ready = FcInit() == FcTrue;
+  static const bool ready = [] {
+    if (FcInit() != FcTrue) return false;
+    std::atexit(FcFini);  // gives back what fontconfig keeps for the process
+    return true;
+  }();
   return ready;
 }
 
@@ -62,6 +67,8 @@ struct Match {
   int index = 0;
   int weight = FC_WEIGHT_REGULAR;
   int slant = FC_SLANT_ROMAN;
+  bool embolden = false;  // fontconfig asks for a synthesised bold
+  bool sheared = false;   // or a slanting matrix for a synthesised italic
 };
 
 // The best font file for a pattern; the pattern is destroyed.
@@ -80,6 +87,10 @@ bool MatchPattern(FcPattern* pattern, Match& match) {
     FcPatternGetInteger(found, FC_INDEX, 0, &match.index);
     FcPatternGetInteger(found, FC_WEIGHT, 0, &match.weight);
     FcPatternGetInteger(found, FC_SLANT, 0, &match.slant);
+    FcBool embolden = FcFalse;
+    match.embolden = FcPatternGetBool(found, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden;
+    FcMatrix* matrix = nullptr;
+    match.sheared = FcPatternGetMatrix(found, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0;
   }
   FcPatternDestroy(found);
   return ok;
@@ -265,8 +276,9 @@ std::unique_ptr<Font> OpenSystemFont(const FontRequest& request) {
   FT_Face face = OpenFace(match);
   if (!face) return nullptr;
   const int em = request.height < 0 ? -request.height : (request.height > 0 ? request.height : kDefaultEmHeight);
-  auto font = std::make_unique<FreeTypeFont>(face, em, bold && match.weight < FC_WEIGHT_DEMIBOLD,
-                                             request.italic && match.slant == FC_SLANT_ROMAN, language);
+  const bool emboldened = bold && (match.embolden || match.weight < FC_WEIGHT_DEMIBOLD);
+  const bool slanted = request.italic && (match.sheared || match.slant == FC_SLANT_ROMAN);
+  auto font = std::make_unique<FreeTypeFont>(face, em, emboldened, slanted, language);
   if (!font->Ready()) return nullptr;
   return font;
 }
