@@ -1,6 +1,7 @@
 // Text and pixels through the real GDI: GetGlyphOutlineA glyphs drawn into
 // a bitmap, and SetDIBitsToDevice onto a DIB section.
 #include <windows.h>
+#undef DrawText  // <windows.h> maps it to DrawTextA; SFont::DrawText is meant here
 
 #include <gtest/gtest.h>
 
