@@ -271,8 +271,19 @@ std::unique_ptr<Font> OpenSystemFont(const FontRequest& request) {
   if (!language) language = LanguageOfCodePage(AnsiCodePage());
   std::string family = request.face.empty() ? "sans-serif" : AnsiToUtf8(request.face);
   if (family.empty()) family = "sans-serif";
-  Match match;
-  if (!MatchPattern(RequestPattern(family, language, bold, request.italic), match)) return nullptr;
+  // fontconfig's choice is remembered: asking it again costs more than
+  // drawing a short text.
+  static std::map<std::string, std::pair<bool, Match>> matches;
+  const std::string key = family + '\n' + (language ? language : "") + (bold ? "\nB" : "\n") +
+                          (request.italic ? "I" : "");
+  auto known = matches.find(key);
+  if (known == matches.end()) {
+    Match found;
+    const bool ok = MatchPattern(RequestPattern(family, language, bold, request.italic), found);
+    known = matches.emplace(key, std::make_pair(ok, found)).first;
+  }
+  if (!known->second.first) return nullptr;
+  const Match& match = known->second.second;
   FT_Face face = OpenFace(match);
   if (!face) return nullptr;
   const int em = request.height < 0 ? -request.height : (request.height > 0 ? request.height : kDefaultEmHeight);
