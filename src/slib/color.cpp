@@ -11,23 +11,6 @@ namespace {
 // 8-bit channel to 12 bits, so that 255 becomes 4095.
 uint32_t Widen(uint32_t v) { return v * 16 + v / 16; }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-int BaseOfLetter(char c) {
-  switch (c) {
-    case 'B': case 'b': return 2;
-    case 'O': case 'o': return 8;
-    case 'D': case 'd': return 10;
-    case 'H': case 'h': case 'X': case 'x': return 16;
-    default: return 0;
-  }
-}
-
 // What a colour format asks for.
 struct ColorFormat {
   char form = '$';
@@ -91,8 +74,8 @@ SColor SColor::FromText(SStringUnion text) {
   if (text.begin()[0] == '#') {
     uint32_t digits[8] = {};
     int n = 0;
-    for (const char* p = text.begin() + 1; p < text.end() && n < 8 && HexValue(*p) >= 0; ++p)
-      digits[n++] = static_cast<uint32_t>(HexValue(*p));
+    for (const char* p = text.begin() + 1; p < text.end() && n < 8 && DigitValue(*p, 16) >= 0; ++p)
+      digits[n++] = static_cast<uint32_t>(DigitValue(*p, 16));
     if (n < 6) return SColor();
     auto byte = [&](int i) { return static_cast<uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]); };
     return SColor(byte(0), byte(1), byte(2), n == 8 ? static_cast<uint8_t>(255 - byte(3)) : 0);

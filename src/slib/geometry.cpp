@@ -71,13 +71,7 @@ SRect& SRect::Offset(SPoint p) {
   return *this;
 }
 
-SRect& SRect::OffsetBack(SPoint p) {
-  left = Sub(left, p.x);
-  right = Sub(right, p.x);
-  top = Sub(top, p.y);
-  bottom = Sub(bottom, p.y);
-  return *this;
-}
+SRect& SRect::OffsetBack(SPoint p) { return Offset(-p); }
 
 SRect& SRect::Grow(const SMargin& m) {
   left = Sub(left, m.left);
@@ -88,11 +82,7 @@ SRect& SRect::Grow(const SMargin& m) {
 }
 
 SRect& SRect::Shrink(const SMargin& m) {
-  left = Add(left, m.left);
-  top = Add(top, m.top);
-  right = Sub(right, m.right);
-  bottom = Sub(bottom, m.bottom);
-  return *this;
+  return Grow(SMargin(Sub(0, m.left), Sub(0, m.top), Sub(0, m.right), Sub(0, m.bottom)));
 }
 
 SRect SRect::Place(SSquare size, int horizontal, int vertical) const {

@@ -78,16 +78,17 @@ SString Format(Sign sign, uint64_t magnitude, int width, const SString& flagText
   return SString(std::string_view(text));
 }
 
-// The value of byte c as a digit of base, or -1.
-int DigitValue(unsigned char c, int base) {
+}  // namespace
+
+int DigitValue(char c, int base) {
   int v = -1;
   if (c >= '0' && c <= '9') v = c - '0';
-  else if (base == 16 && c >= 'A' && c <= 'F') v = c - 'A' + 10;
-  else if (base == 16 && c >= 'a' && c <= 'f') v = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+  else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
   return v >= 0 && v < base ? v : -1;
 }
 
-int BaseSwitch(unsigned char c) {
+int BaseOfLetter(char c) {
   switch (c) {
     case 'B': case 'b': return 2;
     case 'O': case 'o': return 8;
@@ -96,8 +97,6 @@ int BaseSwitch(unsigned char c) {
     default: return 0;
   }
 }
-
-}  // namespace
 
 SString FormatNumber(int32_t value, int width, const SString& flags) {
   const int64_t wide = value;
@@ -131,13 +130,13 @@ int ReadNumberList(SStringUnion text, int32_t* slots, int count) {
     if (c < 0x20 || c > 0x7E) break;
     // After a leading zero a base letter switches the base, even where it
     // could be a hexadecimal digit (0x0B reads as 0).
-    if (inNumber && value == 0 && BaseSwitch(c) != 0) {
-      base = BaseSwitch(c);
+    if (inNumber && value == 0 && BaseOfLetter(*p) != 0) {
+      base = BaseOfLetter(*p);
       continue;
     }
-    const int digit = DigitValue(c, base);
+    const int digit = DigitValue(*p, base);
     if (digit < 0) {
-      if (c == '-' && p + 1 < end && DigitValue(static_cast<unsigned char>(p[1]), base) >= 0) {
+      if (c == '-' && p + 1 < end && DigitValue(p[1], base) >= 0) {
         sign = -1;
         if (inNumber) store();
         continue;

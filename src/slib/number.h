@@ -25,4 +25,9 @@ SString FormatNumber(uint8_t value, int width = 0, const SString& flags = SStrin
 // count.
 int ReadNumberList(SStringUnion text, int32_t* slots, int count);
 
+// The value of c as a digit of base (up to 16, either case), or -1.
+int DigitValue(char c, int base);
+// The base a letter names: B/b 2, O/o 8, D/d 10, X/x and H/h 16; 0 for others.
+int BaseOfLetter(char c);
+
 }  // namespace slib

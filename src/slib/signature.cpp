@@ -2,18 +2,13 @@
 
 #include <cstring>
 
+#include "slib/number.h"
+
 namespace slib {
 namespace {
 
 constexpr int kAny = 256;
 constexpr int kInvalid = -1;
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // The byte a pair of pattern characters stands for, kAny or kInvalid.
 int PairByte(char a, char b) {
@@ -27,7 +22,9 @@ int PairByte(char a, char b) {
     const char* at = letter ? std::strchr(kEscapes, b | 0x20) : nullptr;
     return at ? kEscaped[at - kEscapes] : kInvalid;
   }
-  if (HexDigit(a) >= 0 && HexDigit(b) >= 0) return HexDigit(a) * 16 + HexDigit(b);
+  const int high = DigitValue(a, 16);
+  const int low = DigitValue(b, 16);
+  if (high >= 0 && low >= 0) return high * 16 + low;
   return kInvalid;
 }
 
