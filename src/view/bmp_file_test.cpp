@@ -23,7 +23,7 @@ std::string Le(uint32_t v, int bytes) {
   return s;
 }
 
-struct BmpSpec {
+struct BmpFields {
   int32_t width = 3;
   int32_t height = 2;
   uint16_t bits = 24;
@@ -36,7 +36,7 @@ struct BmpSpec {
 
 // A BMP file whose file header's offset field is deliberately wrong: the
 // reader takes the rows from right after the colour table.
-std::string MakeBmp(const BmpSpec& s) {
+std::string MakeBmp(const BmpFields& s) {
   std::string header = Le(s.headerSize, 4) + Le(static_cast<uint32_t>(s.width), 4) +
                        Le(static_cast<uint32_t>(s.height), 4) + Le(1, 2) + Le(s.bits, 2) + Le(s.compression, 4) +
                        Le(0, 4) + Le(2835, 4) + Le(3000, 4) + Le(s.colorsUsed, 4) + Le(0, 4);
@@ -76,60 +76,60 @@ TEST(LoadBmp, BottomUpAndTopDownFilesGiveTheSamePicture) {
        {{kWhite, kBlack, kWhite}, {kBlack, kWhite, kWhite}}},
   };
   for (const Case& c : cases) {
-    BmpSpec spec;
-    spec.bits = c.bits;
-    spec.colorsUsed = c.colorsUsed;
-    spec.table = c.table;
-    spec.rows = c.bottom + c.top;
+    BmpFields fields;
+    fields.bits = c.bits;
+    fields.colorsUsed = c.colorsUsed;
+    fields.table = c.table;
+    fields.rows = c.bottom + c.top;
     SBitmap bottomUp;
-    ASSERT_FALSE(Load(bottomUp, MakeBmp(spec))) << c.bits;
+    ASSERT_FALSE(Load(bottomUp, MakeBmp(fields))) << c.bits;
     EXPECT_EQ(bottomUp.Format(), c.bits);
     EXPECT_EQ(bottomUp.XResolution(), 2835);
     EXPECT_EQ(bottomUp.YResolution(), 3000);
     EXPECT_EQ(Pixels(bottomUp), c.picture) << c.bits;
-    spec.height = -2;
-    spec.rows = c.top + c.bottom;
+    fields.height = -2;
+    fields.rows = c.top + c.bottom;
     SBitmap topDown;
-    ASSERT_FALSE(Load(topDown, MakeBmp(spec))) << c.bits;
+    ASSERT_FALSE(Load(topDown, MakeBmp(fields))) << c.bits;
     EXPECT_EQ(Pixels(topDown), c.picture) << c.bits;
   }
 }
 
 TEST(LoadBmp, LongerHeadersAndPaletteEntriesBeyondTheBitmapsAreSkipped) {
-  BmpSpec spec;
-  spec.width = 1;
-  spec.height = 1;
-  spec.bits = 1;
-  spec.headerSize = 124;
-  spec.colorsUsed = 3;  // one entry more than a 1-bit palette holds
-  spec.table = Quad(kBlue) + Quad(kGreen) + Quad(kRed);
-  spec.rows = std::string("\x80\0\0\0", 4);
+  BmpFields fields;
+  fields.width = 1;
+  fields.height = 1;
+  fields.bits = 1;
+  fields.headerSize = 124;
+  fields.colorsUsed = 3;  // one entry more than a 1-bit palette holds
+  fields.table = Quad(kBlue) + Quad(kGreen) + Quad(kRed);
+  fields.rows = std::string("\x80\0\0\0", 4);
   SBitmap b;
-  ASSERT_FALSE(Load(b, MakeBmp(spec)));
+  ASSERT_FALSE(Load(b, MakeBmp(fields)));
   EXPECT_EQ(b.GetPixel(0, 0), kGreen);
   EXPECT_EQ(b.GetPaletteEntry(0), kBlue);
 }
 
 TEST(LoadBmp, ThirtyTwoBitFilesWithUnusedAlphaAreOpaque) {
-  BmpSpec spec;
-  spec.width = 2;
-  spec.height = 1;
-  spec.bits = 32;
-  spec.rows = std::string("\x01\x02\x03\0\x04\x05\x06\0", 8);
+  BmpFields fields;
+  fields.width = 2;
+  fields.height = 1;
+  fields.bits = 32;
+  fields.rows = std::string("\x01\x02\x03\0\x04\x05\x06\0", 8);
   SBitmap b;
-  ASSERT_FALSE(Load(b, MakeBmp(spec)));
+  ASSERT_FALSE(Load(b, MakeBmp(fields)));
   EXPECT_EQ(b.GetPixel(1, 0), SColor(6, 5, 4));
-  spec.rows[3] = '\x80';  // one pixel with alpha: every alpha byte counts
-  ASSERT_FALSE(Load(b, MakeBmp(spec)));
+  fields.rows[3] = '\x80';  // one pixel with alpha: every alpha byte counts
+  ASSERT_FALSE(Load(b, MakeBmp(fields)));
   EXPECT_EQ(b.GetPixel(0, 0), SColor(3, 2, 1, 127));
   EXPECT_EQ(b.GetPixel(1, 0), SColor(6, 5, 4, 255));
 }
 
 TEST(LoadBmp, ErrorsLeaveTheEmptyBitmap) {
-  BmpSpec good;
+  BmpFields good;
   good.rows = std::string(24, '\x11');
   auto with = [&](auto change) {
-    BmpSpec s = good;
+    BmpFields s = good;
     change(s);
     return MakeBmp(s);
   };
@@ -143,18 +143,18 @@ TEST(LoadBmp, ErrorsLeaveTheEmptyBitmap) {
       {"other signature", "BN" + whole.substr(2), "InvalidData"},
       {"short file header", "BM\0\0\0\0\0\0", "InvalidData"},
       {"short info header", whole.substr(0, 14 + 39), "InvalidData"},
-      {"core header", with([](BmpSpec& s) { s.headerSize = 12; }), "UnacceptableVersion"},
-      {"run-length", with([](BmpSpec& s) { s.compression = 1; }), "UnacceptableVersion"},
-      {"bit fields", with([](BmpSpec& s) { s.compression = 3; }), "UnacceptableVersion"},
-      {"two bits", with([](BmpSpec& s) { s.bits = 2; }), "memory_alloc"},
-      {"too wide", with([](BmpSpec& s) { s.width = 12001; }), "memory_alloc"},
-      {"negative width", with([](BmpSpec& s) { s.width = -3; }), "memory_alloc"},
-      {"lowest height", with([](BmpSpec& s) { s.height = INT_MIN; }), "memory_alloc"},
+      {"core header", with([](BmpFields& s) { s.headerSize = 12; }), "UnacceptableVersion"},
+      {"run-length", with([](BmpFields& s) { s.compression = 1; }), "UnacceptableVersion"},
+      {"bit fields", with([](BmpFields& s) { s.compression = 3; }), "UnacceptableVersion"},
+      {"two bits", with([](BmpFields& s) { s.bits = 2; }), "memory_alloc"},
+      {"too wide", with([](BmpFields& s) { s.width = 12001; }), "memory_alloc"},
+      {"negative width", with([](BmpFields& s) { s.width = -3; }), "memory_alloc"},
+      {"lowest height", with([](BmpFields& s) { s.height = INT_MIN; }), "memory_alloc"},
       {"rows cut", whole.substr(0, whole.size() - 1), "taillostdata"},
-      {"huge image", with([](BmpSpec& s) { s.width = s.height = 12000; }), "taillostdata"},
-      {"palette cut", with([](BmpSpec& s) { s.bits = 8; s.rows = "...."; }), "taillostdata"},
-      {"absurd palette", with([](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFF; }), "taillostdata"},
-      {"absurd header", with([](BmpSpec& s) { s.headerSize = 0xFFFFFFF0; }), "taillostdata"},
+      {"huge image", with([](BmpFields& s) { s.width = s.height = 12000; }), "taillostdata"},
+      {"palette cut", with([](BmpFields& s) { s.bits = 8; s.rows = "...."; }), "taillostdata"},
+      {"absurd palette", with([](BmpFields& s) { s.colorsUsed = 0xFFFFFFFF; }), "taillostdata"},
+      {"absurd header", with([](BmpFields& s) { s.headerSize = 0xFFFFFFF0; }), "taillostdata"},
   };
   for (const Case& c : cases) {
     SBitmap b;
