@@ -109,6 +109,18 @@ TEST(FormatDate, AMapAfterAMissingNumberIsDropped) {
   EXPECT_EQ(Format("%Q{1}"), "{1}");
 }
 
+TEST(FormatDate, FormatsOfTheLongestLength) {
+  const int n = SString::kMaxLength;
+  EXPECT_EQ(FormatDate(SString(std::string(n, 'a')), kSep3, "").Length(), n);
+  const std::string widest = S(FormatDate(SString("%Y" + std::string(n - 2, '#')), kSep3, ""));
+  EXPECT_EQ(widest.size(), size_t(n - 2));
+  EXPECT_EQ(widest.substr(widest.size() - 5), "02007");
+  EXPECT_EQ(S(FormatDate(SString(std::string(n, '<')), kSep3, "")), "");
+  std::string many;
+  while (many.size() < size_t(n)) many += "%W?A";
+  EXPECT_FALSE(FormatDate(SString(many), kSep3, "").IsEmpty());
+}
+
 TEST(LookupEra, ChoosesTheLatestStartNotAfterTheDate) {
   const char* table = "1989/1/8=\"H\" 1926/12/25=\"S\" 1868=\"M\" 2088=\"\"";
   struct EraCase {
@@ -125,7 +137,9 @@ TEST(LookupEra, ChoosesTheLatestStartNotAfterTheDate) {
     SEra era = LookupEra(table, c.date);
     EXPECT_EQ(era.found, c.found) << c.date.DayNumber();
     EXPECT_EQ(S(era.name), c.name);
-    if (c.found) EXPECT_EQ(era.year, c.year);
+    if (c.found) {
+      EXPECT_EQ(era.year, c.year);
+    }
   }
 }
 
@@ -233,6 +247,25 @@ TEST(FormatDate, OtherCalendars) {
   // The era of another calendar's date, read as a Gregorian date.
   EXPECT_EQ(Format("%G?J%g?J", SDate(2000, 1, 5), "2000=\"E\""), "");
   EXPECT_EQ(Format("%G?J%g?J", SDate(2000, 1, 14), "2000=\"E\""), "E1");
+}
+
+// The lunisolar calendar as seen in Japan.
+class JapaneseZone {
+ public:
+  JapaneseZone() { OverrideTimeZoneOffset(9 * 3600000); }
+  ~JapaneseZone() { ClearTimeZoneOffsetOverride(); }
+};
+
+TEST(FormatDate, TheLunisolarFooterLine) {
+  ScopedLocale ja(932, "ja");
+  JapaneseZone zone;
+  const SString line = SelectLanguageText(kDefaultFooterFormats[2]);
+  auto format = [&](SDate date) { return S(FormatDate(line, date, "")); };
+  EXPECT_EQ(format(SDate(2000, 1, 1)), Encoded("旧11月25日 戊午 大安", 932));
+  // 2023 has a leap second month, from 22 March on.
+  EXPECT_EQ(format(SDate(2023, 3, 26)), Encoded("旧閏2月05日 癸未 赤口", 932));
+  EXPECT_EQ(format(SDate(2023, 2, 26)).substr(0, 9), Encoded("旧2月07日", 932));
+  EXPECT_EQ(S(FormatDate("%Y?A %M?A %P?A %D?A %W?A", SDate(2023, 3, 26), "")), "2023 2 1 5 6");
 }
 
 TEST(FormatDate, TheLocaleDateAndTime) {
