@@ -155,7 +155,8 @@ class Formatter {
   }
 
  private:
-  CharStep Next() const { return NextChar(p_, end_, encoding_); }
+  // The format ends at its end or at a NUL byte, whatever the encoding.
+  CharStep Next() const { return p_ < end_ && *p_ ? NextChar(p_, end_, encoding_) : CharStep(); }
   bool At(char c) const { return p_ < end_ && *p_ == c; }
 
   // A group keeps its text only when its last specifier gave a value.
