@@ -78,7 +78,8 @@ int RunFormat(const Arguments& args) {
   }
 
   slib::SDate date;
-  if (!ParseDate(args.positional[first], date)) return UsageFault("malformed date " + args.positional[first] + " (use YYYY/MM/DD)");
+  if (!ParseDate(args.positional[first], date))
+    return UsageFault("malformed date " + args.positional[first] + " (use YYYY/MM/DD)");
   const slib::SString era = args.Has("--era") ? slib::FromUtf8(args.Value("--era"))
                                               : slib::SelectLanguageText(slib::kDefaultEraTable);
   if (args.positional.size() == first + 1) {
@@ -93,8 +94,8 @@ int RunFormat(const Arguments& args) {
 }
 
 CommandRegistration registration({"format",
-                                  "format FORMAT|--header N|--footer N DATE [TIME]   the date (YYYY/MM/DD) in a format, "
-                                  "or in the default header or footer of slot N (0..3)",
+                                  "format FORMAT|--header N|--footer N DATE [TIME]   a date in a format, or in "
+                                  "the default header or footer of slot N (0..3)",
                                   {"--header", "--footer"},
                                   {},
                                   &RunFormat});

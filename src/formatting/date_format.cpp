@@ -173,9 +173,10 @@ class Formatter {
     if (c.length == 0) return false;
     p_ += c.length;
     if (c.length != 1) return true;  // "%" and a double-byte character: both dropped
-    if (c.code == '\t' || c.code == '%') current_.AppendByte(static_cast<char>(c.code));
-    else if (c.code == ' ' || IsControl(c.code)) current_.AppendByte(' ');
-    else if (IsUpper(static_cast<char>(c.code)) || IsLower(static_cast<char>(c.code))) Specifier(static_cast<char>(c.code));
+    const char next = static_cast<char>(c.code);
+    if (next == '\t' || next == '%') current_.AppendByte(next);
+    else if (next == ' ' || IsControl(c.code)) current_.AppendByte(' ');
+    else if (IsUpper(next) || IsLower(next)) Specifier(next);
     return true;
   }
 

@@ -186,7 +186,9 @@ TEST(FormatDate, DoubleByteCharactersAreWalkedWhole) {
 TEST(FormatDate, DefaultHeadersInJapanese) {
   ScopedLocale ja(932, "ja");
   const SString era = SelectLanguageText(kDefaultEraTable);
-  auto header = [&](int slot, SDate date) { return S(FormatDate(SelectLanguageText(kDefaultHeaderFormats[slot]), date, era)); };
+  auto header = [&](int slot, SDate date) {
+    return S(FormatDate(SelectLanguageText(kDefaultHeaderFormats[slot]), date, era));
+  };
   EXPECT_EQ(header(0, SDate(2019, 5, 1)), Encoded("2019(令和元)年 5月", 932));
   EXPECT_EQ(header(0, SDate(2019, 4, 30)), Encoded("2019(平成31)年 4月", 932));
   EXPECT_EQ(header(0, SDate(2026, 1, 1)), Encoded("2026(令和8)年 1月", 932));
