@@ -51,6 +51,15 @@ std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);
 std::u16string AnsiToUtf16(std::string_view ansi);
 
+// ---- Locale date and time texts ----------------------------------------
+
+// The date of t in the user locale's default short date form, and the time
+// of t in its default time form, in the active code page; empty when the
+// system cannot format it. Windows asks GetDateFormatA / GetTimeFormatA,
+// Linux the date and time forms of the LC_TIME locale.
+std::string LocaleDateText(const SystemTime& t);
+std::string LocaleTimeText(const SystemTime& t);
+
 // Masks every floating-point exception of the processor (x87 and SSE).
 void MaskFloatingPointExceptions();
 
