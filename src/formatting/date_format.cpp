@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "dates/calendar.h"
-#include "formatting/number.h"
+#include "slib/number.h"
 #include "slib/language.h"
 #include "slib/platform.h"
 

@@ -1,84 +1,99 @@
 #include "slib/number.h"
 
+#include <cstdlib>
 #include <string>
+
+#include "slib/language.h"
 
 namespace slib {
 namespace {
 
 enum class Sign { kNegative, kZero, kPositive };
-enum class Affix { kNone, kSuffix, kPrefix };
 
-struct FieldFlags {
-  unsigned base = 10;
-  bool upper = true;
-  char fill = '0';
-  char signs[3] = {'-', ' ', ' '};  // by Sign
-  bool group = false;
-  Affix affix = Affix::kNone;
+struct NumberStyle {
+  int base = 10;
+  const char* digits = "0123456789ABCDEF";
   char baseLetter = 'd';
+  char fill = '0';
+  const char* signs = "-  ";  // for negative, zero, positive
+  bool grouping = false;
+  enum class Affix { kNone, kSuffix, kPrefix } affix = Affix::kNone;
 };
 
-void SetSigns(FieldFlags& f, char negative, char zero, char positive) {
-  f.signs[0] = negative;
-  f.signs[1] = zero;
-  f.signs[2] = positive;
-}
-
-FieldFlags ParseFlags(const SString& text) {
-  int n = 0;
-  while (n < text.Length() && text[n] >= 0x20 && text[n] <= 0x7E) ++n;
-  FieldFlags f;
-  // Read backwards so that the flag nearer the start is applied last.
-  for (int i = n - 1; i >= 0; --i) {
-    char c = text[i];
-    switch (c) {
-      case 'b': case 'B': f.base = 2; f.baseLetter = c; break;
-      case 'o': case 'O': f.base = 8; f.baseLetter = c; break;
-      case 'd': case 'D': f.base = 10; f.baseLetter = c; break;
-      case 'x': case 'h': f.base = 16; f.upper = false; f.baseLetter = c; break;
-      case 'X': case 'H': f.base = 16; f.upper = true; f.baseLetter = c; break;
-      case '*': f.fill = '*'; break;
-      case '_': f.fill = ' '; break;
-      case ',': f.group = true; break;
-      case '~': case '>': f.affix = Affix::kSuffix; break;
-      case '^': case '<': f.affix = Affix::kPrefix; break;
-      case '+': SetSigns(f, '-', '+', '+'); break;
-      case '-': SetSigns(f, '-', ' ', '+'); break;
-      case '?': SetSigns(f, '-', ' ', ' '); break;
-      case '!': SetSigns(f, ' ', ' ', ' '); break;
-      default: break;
-    }
+void ApplyFlag(NumberStyle& style, char flag) {
+  auto setBase = [&](int base, const char* digits) {
+    style.base = base;
+    style.digits = digits;
+    style.baseLetter = flag;
+  };
+  switch (flag) {
+    case 'b': case 'B': setBase(2, "01"); break;
+    case 'o': case 'O': setBase(8, "01234567"); break;
+    case 'd': case 'D': setBase(10, "0123456789"); break;
+    case 'x': case 'h': setBase(16, "0123456789abcdef"); break;
+    case 'X': case 'H': setBase(16, "0123456789ABCDEF"); break;
+    case '*': style.fill = '*'; break;
+    case '_': style.fill = ' '; break;
+    case ',': style.grouping = true; break;
+    case '~': case '>': style.affix = NumberStyle::Affix::kSuffix; break;
+    case '^': case '<': style.affix = NumberStyle::Affix::kPrefix; break;
+    case '+': style.signs = "-++"; break;
+    case '-': style.signs = "- +"; break;
+    case '?': style.signs = "-  "; break;
+    case '!': style.signs = "   "; break;
+    default: break;
   }
-  return f;
 }
 
-SString Format(Sign sign, uint64_t magnitude, int width, const SString& flagText) {
-  const FieldFlags f = ParseFlags(flagText);
-  const char* digitSet = f.upper ? "0123456789ABCDEF" : "0123456789abcdef";
+// The flags are applied from the last to the first, so the one nearest the
+// start of the string wins.
+NumberStyle StyleOf(SStringUnion flags) {
+  const char* run = flags.begin();
+  while (run < flags.end() && *run >= 0x20 && *run <= 0x7E) ++run;
+  NumberStyle style;
+  for (const char* p = run; p > flags.begin();) ApplyFlag(style, *--p);
+  return style;
+}
+
+SString Format(Sign sign, uint64_t magnitude, int width, SStringUnion flags) {
+  const int64_t length = std::llabs(static_cast<int64_t>(width));
+  if (length > SString::kMaxLength) return SString();  // could never fit
+  const NumberStyle style = StyleOf(flags);
+
   std::string text;
   do {
-    text.insert(text.begin(), digitSet[magnitude % f.base]);
-    magnitude /= f.base;
+    text.insert(text.begin(), style.digits[magnitude % static_cast<uint64_t>(style.base)]);
+    magnitude /= static_cast<uint64_t>(style.base);
   } while (magnitude != 0);
-  if (width != 0) {
-    const size_t target = width < 0 ? 0u - static_cast<unsigned>(width) : static_cast<unsigned>(width);
-    if (text.size() < target) text.insert(0, target - text.size(), f.fill);
+  if (length > 0) {
+    const auto target = static_cast<size_t>(length);
+    if (text.size() < target) text.insert(0, target - text.size(), style.fill);
     else text.erase(0, text.size() - target);
   }
-  if (f.group) {
-    for (size_t n = text.size(); n > 3;) {
-      n -= 3;
-      text.insert(n, 1, ',');
-    }
-  }
-  if (f.affix == Affix::kSuffix) text.push_back(f.baseLetter);
-  if (f.affix == Affix::kPrefix) text.insert(0, {'0', f.baseLetter});
-  const char signChar = f.signs[static_cast<int>(sign)];
+  if (style.grouping)
+    for (size_t n = text.size(); n > 3;) text.insert(n -= 3, 1, ',');
+  if (style.affix == NumberStyle::Affix::kSuffix) text.push_back(style.baseLetter);
+  if (style.affix == NumberStyle::Affix::kPrefix) text.insert(0, std::string{'0', style.baseLetter});
+  const char signChar = style.signs[static_cast<int>(sign)];
   if (signChar != ' ' || width < 0) text.insert(text.begin(), signChar);
   return SString(std::string_view(text));
 }
 
 }  // namespace
+
+SString FormatNumber(int32_t value, int width, SStringUnion flags) {
+  const Sign sign = value < 0 ? Sign::kNegative : value == 0 ? Sign::kZero : Sign::kPositive;
+  const uint64_t magnitude = static_cast<uint64_t>(std::llabs(static_cast<int64_t>(value)));
+  return Format(sign, magnitude, width, flags);
+}
+
+SString FormatNumber(uint32_t value, int width, SStringUnion flags) {
+  return Format(Sign::kPositive, value, width, flags);
+}
+
+SString FormatNumber(uint8_t value, int width, SStringUnion flags) {
+  return Format(Sign::kPositive, value, width, flags);
+}
 
 int DigitValue(char c, int base) {
   int v = -1;
@@ -98,67 +113,65 @@ int BaseOfLetter(char c) {
   }
 }
 
-SString FormatNumber(int32_t value, int width, const SString& flags) {
-  const int64_t wide = value;
-  const Sign sign = value < 0 ? Sign::kNegative : (value == 0 ? Sign::kZero : Sign::kPositive);
-  return Format(sign, static_cast<uint64_t>(wide < 0 ? -wide : wide), width, flags);
-}
-
-SString FormatNumber(uint32_t value, int width, const SString& flags) {
-  return Format(Sign::kPositive, value, width, flags);
-}
-
-SString FormatNumber(uint8_t value, int width, const SString& flags) {
-  return Format(Sign::kPositive, value, width, flags);
-}
-
-int ReadNumberList(SStringUnion text, int32_t* slots, int count) {
-  if (!slots || count <= 0) return 0;
-  int found = 0;
+int ReadNumberList(SStringUnion text, int32_t* slots, int slotCount) {
+  if (!slots || slotCount <= 0) return 0;
+  int count = 0;
   int slot = 0;
   bool inNumber = false;
-  uint32_t value = 0;  // wraps on overflow, as the text asks
-  int base = 10;
-  int32_t sign = 1;
-  auto store = [&] {
-    if (slot < count) slots[slot] = static_cast<int32_t>(value * static_cast<uint32_t>(sign));
+  uint32_t value = 0;
+  uint32_t base = 10;
+  bool negative = false;
+  auto endNumber = [&] {
+    if (inNumber && slot < slotCount) ++slot;
+    inNumber = false;
   };
-  const char* p = text.begin();
-  const char* end = text.end();
-  for (; p < end; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c < 0x20 || c > 0x7E) break;
-    // After a leading zero a base letter switches the base, even where it
-    // could be a hexadecimal digit (0x0B reads as 0).
-    if (inNumber && value == 0 && BaseOfLetter(*p) != 0) {
-      base = BaseOfLetter(*p);
-      continue;
-    }
-    const int digit = DigitValue(*p, base);
-    if (digit < 0) {
-      if (c == '-' && p + 1 < end && DigitValue(p[1], base) >= 0) {
-        sign = -1;
-        if (inNumber) store();
-        continue;
-      }
-      if (inNumber) ++slot;
-      inNumber = false;
+  for (const char* p = text.begin(); p < text.end() && *p >= 0x20 && *p <= 0x7E; ++p) {
+    const int digit = DigitValue(*p, static_cast<int>(base));
+    if (*p == '-' && p + 1 < text.end() && DigitValue(p[1], static_cast<int>(base)) >= 0) {
+      negative = true;
+    } else if (inNumber && value == 0 && BaseOfLetter(*p) != 0) {
+      base = static_cast<uint32_t>(BaseOfLetter(*p));
+    } else if (digit < 0) {
+      endNumber();
       base = 10;
-      sign = 1;
+      negative = false;
+    } else {
+      if (!inNumber) {
+        ++count;
+        inNumber = true;
+        value = 0;
+      }
+      value = value * base + static_cast<uint32_t>(digit);  // wraps like the counter it is
+      if (slot < slotCount) slots[slot] = static_cast<int32_t>(negative ? 0u - value : value);
+    }
+  }
+  endNumber();
+  for (int i = slot; i < slotCount; ++i) slots[i] = 0;
+  return count;
+}
+
+int32_t ReadInteger(SStringUnion text, SToken encoding) {
+  constexpr int32_t kLimit = 2147483647;
+  int32_t value = 0;
+  int sign = 0;  // not set yet
+  for (const char* p = text.begin();;) {
+    const CharStep step = NextChar(p, text.end(), encoding);
+    if (step.length == 0 || step.code == '.') break;
+    p += step.length;
+    if (step.code == '+' || step.code == '-') {
+      if (sign == 0) sign = step.code == '-' ? -1 : 1;
       continue;
     }
-    if (!inNumber) {
-      inNumber = true;
-      ++found;
-      value = static_cast<uint32_t>(digit);
-    } else {
-      value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);
+    if (step.code < '0' || step.code > '9' || (step.code == '0' && value == 0)) continue;
+    const int digit = static_cast<int>(step.code - '0');
+    if (sign == 0) sign = 1;
+    if (value > (kLimit - digit) / 10) {
+      value = kLimit;
+      break;
     }
-    store();
+    value = value * 10 + digit;
   }
-  if (inNumber) ++slot;
-  for (; slot < count; ++slot) slots[slot] = 0;
-  return found;
+  return sign < 0 ? -value : value;
 }
 
 }  // namespace slib

@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "formatting/date_format.h"
-#include "formatting/number.h"
+#include "formatting/date_text.h"
+#include "slib/number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace slib;
