@@ -1,5 +1,6 @@
 #include "slib/text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "slib/message.h"
@@ -21,7 +22,10 @@ SError SText::Parse(const char* first, const char* last) {
   for (const char* p = first; p < last;) {
     const char* stop = p;
     while (stop < last && !IsBreak(*stop)) ++stop;
-    if (Append(SString(std::string_view(p, static_cast<size_t>(stop - p)))) && Count() == 0)
+    // A line longer than a string holds keeps what fits rather than
+    // vanishing, so that a reader still sees an over-long line.
+    const size_t length = std::min(static_cast<size_t>(stop - p), static_cast<size_t>(SString::kMaxLength));
+    if (Append(SString(std::string_view(p, length))) && Count() == 0)
       return SError(1);
     if (stop == last) break;
     p = stop + 1;

@@ -1,0 +1,18 @@
+#include "holidays/script_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace slib {
+
+SError ReadScriptFile(const SString& path, SText& lines) {
+  std::ifstream in(path.c_str(), std::ios::binary);
+  if (!in) return SError::Of("file_open");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return SError::Of("file_open");
+  lines.Clear();
+  return lines.Parse(bytes.data(), bytes.data() + bytes.size());
+}
+
+}  // namespace slib
