@@ -1,19 +1,38 @@
 // The evaluator of the holiday script: one walk over the records for a date.
 #include <algorithm>
 
+#include "dates/astronomy.h"
+#include "dates/calendar.h"
 #include "holidays/holiday_script.h"
 
 namespace slib {
 namespace {
 
-// y, m, d or w of a date in the Gregorian calendar.
-int32_t GregorianValue(char letter, SDate date) {
-  if (letter == 'w') return date.GetWeekday();
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  date.Decompose(year, month, day);
-  return letter == 'y' ? year : letter == 'm' ? month : day;
+// A descriptor's time offset (hours*100+minutes) in milliseconds.
+int32_t TimeOffsetMilliseconds(int16_t offset) {
+  const int magnitude = offset < 0 ? -offset : offset;
+  const int32_t ms = (magnitude / 100 * 60 + magnitude % 100) * 60000;
+  return offset < 0 ? -ms : ms;
+}
+
+// The date in the calendar of a qualifier letter (0 or g: Gregorian). The
+// calendars are made once; the lunisolar one is copied to take the zone, so
+// that no test reads the computer's zone or allocates.
+SDateParts CalendarParts(uint8_t calendar, int32_t zoneOffset, SDate date) {
+  static const SLocalCalendar gregorian;
+  static const SJuliusCalendar julian;
+  static const SHijraeCalendar hijri;
+  static const SAgriculturalCalendar lunisolar;
+  switch (calendar) {
+    case 'a': {
+      SAgriculturalCalendar zoned = lunisolar;
+      zoned.SetZoneOffset(zoneOffset);
+      return zoned.GetDateParts(date);
+    }
+    case 'j': return julian.GetDateParts(date);
+    case 'h': return hijri.GetDateParts(date);
+    default: return gregorian.GetDateParts(date);
+  }
 }
 
 }  // namespace
@@ -89,14 +108,16 @@ bool SHolidayScript::Accepts(const Descriptor& d, SDate date, const Block& block
 
 int32_t SHolidayScript::Value(const Descriptor& d, SDate date, const Block& block) const {
   const char letter = static_cast<char>(d.letter & ~Descriptor::kNegated);
+  const int32_t zoneOffset = TimeOffsetMilliseconds(d.timeOffset);
   switch (letter) {
-    case 'y':
-    case 'm':
-    case 'd':
-    case 'w':
-      return GregorianValue(letter, date);
-    case 'j':
-      return date.DayNumber();
+    case 'y': return CalendarParts(d.calendar, zoneOffset, date).year;
+    case 'm': return CalendarParts(d.calendar, zoneOffset, date).month;
+    case 'd': return CalendarParts(d.calendar, zoneOffset, date).day;
+    case 'w': return CalendarParts(d.calendar, zoneOffset, date).weekday;
+    case 'j': return date.DayNumber();
+    // Whole degrees at local midnight of the descriptor's zone.
+    case 's': return static_cast<int32_t>(SunLongitude(UtcOfLocal(date, zoneOffset)));
+    case 'l': return static_cast<int32_t>(MoonPhaseAngle(UtcOfLocal(date, zoneOffset)));
     case 'x':
       // The block lies strictly before this rule, and holds no #begin of its
       // own, so the walk inside it goes no deeper.

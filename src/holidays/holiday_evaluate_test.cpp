@@ -61,6 +61,46 @@ TEST(HolidayEvaluate, GregorianQuantitiesRangesAndModifiers) {
   for (const Case& c : cases) EXPECT_EQ(Matches(c.rule, c.date), c.matches) << c.rule << " on " << c.date.DayNumber();
 }
 
+// The calendar qualifiers change y, m, d and w; the lunisolar calendar is
+// read in the zone of the descriptor's time offset, and s and l are taken at
+// local midnight of that zone.
+TEST(HolidayEvaluate, CalendarsSunAndMoon) {
+  struct Case {
+    const char* rule;
+    SDate date;
+    bool matches;
+  };
+  const Case cases[] = {
+      // The new moon of 9 February 2024 at 22:59 UT is the 10th in Japan.
+      {"m?a1:+0900 d?a1:+0900", SDate(2024, 2, 10), true},
+      {"m?a1:+0900 d?a1:+0900", SDate(2024, 2, 9), false},
+      {"m?a1 d?a1", SDate(2024, 2, 9), true},
+      {"y?A2024:+0900 w?a1:+0900", SDate(2024, 2, 10), true},
+      {"w?a1:+0900", SDate(2024, 2, 11), false},
+      // 22 March 2023 begins the leap second month.
+      {"m?a13-24:+0900", SDate(2023, 3, 22), true},
+      {"m?a13-24:+0900", SDate(2023, 3, 21), false},
+      {"m?a2:+0900 d?a30:+0900", SDate(2023, 3, 21), true},
+      {"y?j2000 m?j2 d?j29", SDate(2000, 3, 13), true},
+      {"m?j3 d?j1 w?j2", SDate(2000, 3, 14), true},
+      {"y?h1428 m?h1 d?h1 w?h6", SDate(2007, 1, 20), true},
+      // The March equinox of 2024 falls at 12:06 in Japan, 03:06 UT.
+      {"m3 s359:+0900 s0>1:+0900", SDate(2024, 3, 20), true},
+      {"m3 s359:+0900 s0>1:+0900", SDate(2024, 3, 19), false},
+      {"m3 s359:+0900 s0>1:+0900", SDate(2024, 3, 21), false},
+      {"s359 s0>1", SDate(2024, 3, 20), true},
+      {"s359:-0400", SDate(2024, 3, 20), false},
+      {"s0-9%10", SDate(2024, 3, 25), true},
+      // Full moon on 25 January 2024 at 17:54 UT.
+      {"l180-189", SDate(2024, 1, 26), true},
+      {"l180-189", SDate(2024, 1, 25), false},
+      {"l180-189:+0900", SDate(2024, 1, 26), false},
+      {"l0-9", SDate(2024, 2, 10), true},
+      {"!l0-9 <1", SDate(2024, 2, 10), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Matches(c.rule, c.date), c.matches) << c.rule << " on " << c.date.DayNumber();
+}
+
 TEST(HolidayEvaluate, EveryOneOfSixteenDescriptorsIsTested) {
   std::string rule;
   for (int i = 0; i < 15; ++i) rule += "d1-31 ";
@@ -68,10 +108,10 @@ TEST(HolidayEvaluate, EveryOneOfSixteenDescriptorsIsTested) {
   EXPECT_FALSE(Matches((rule + "m2").c_str(), SDate(2024, 3, 10)));
 }
 
-// The example script of the manual, without its astronomical lines: a
-// national holiday on a Sunday stays a national holiday, and the Monday after
-// it becomes a holiday through the x rule.
-TEST(HolidayEvaluate, SubstituteHolidayThroughTheBlock) {
+// The example script of the manual: a national holiday on a Sunday stays a
+// national holiday, and the Monday after it becomes a holiday through the x
+// rule; the lunisolar new year is a festival that leaves the kind alone.
+TEST(HolidayEvaluate, ExampleScript) {
   ScopedLocale ja(932, "ja");
   SHolidayScript script = Script({
       "; holidays",
@@ -80,27 +120,43 @@ TEST(HolidayEvaluate, SubstituteHolidayThroughTheBlock) {
       "#begin",
       "m1 d1 (祝日) \"元日\"",
       "m1 w1 d8-14 (祝日) \"成人の日\"",
+      "m3 s359:+0900 s0>1:+0900 (祝日) \"春分の日\"",
       "#end",
       "w1 x1<1 (休日) \"振替休日\"",
+      "m?a1:+0900 d?a1:+0900 \"旧正月\"",
       "w0 (休日)",
       "w6 (半休)",
   });
-  const SString national = FromUtf8("祝日");
-  const SString holiday = FromUtf8("休日");
-  EXPECT_EQ(script.GetDayKind(SDate(2023, 1, 1)), national);  // a Sunday
-  EXPECT_EQ(script.GetDayKind(SDate(2023, 1, 2)), holiday);   // the Monday after it
-  EXPECT_EQ(script.GetDayKind(SDate(2023, 1, 3)), SString());
-  EXPECT_EQ(script.GetDayKind(SDate(2023, 1, 7)), FromUtf8("半休"));
-  EXPECT_EQ(script.GetDayKind(SDate(2023, 1, 8)), holiday);
-  EXPECT_EQ(script.GetDayKind(SDate(2023, 1, 9)), national);
-  EXPECT_EQ(script.GetDayKind(SDate(2023, 1, 16)), SString());  // its Sunday is no holiday
-  EXPECT_EQ(script.GetDayKind(SDate(2024, 1, 2)), SString());   // 1 January 2024 was a Monday
-  EXPECT_EQ(Pairs(script.GetFestivals(SDate(2023, 1, 2))),
-            (std::vector<std::pair<std::string, std::string>>{{S(holiday), S(FromUtf8("振替休日"))}}));
-  EXPECT_EQ(Pairs(script.GetFestivals(SDate(2023, 1, 1))),
-            (std::vector<std::pair<std::string, std::string>>{{S(national), S(FromUtf8("元日"))}}));
-  EXPECT_EQ(script.GetWeekdayKind(0), holiday);
-  EXPECT_EQ(script.GetWeekdayKind(3), SString());
+  using Festivals = std::vector<std::pair<std::string, std::string>>;
+  const std::string national = S(FromUtf8("祝日"));
+  const std::string holiday = S(FromUtf8("休日"));
+  const std::string semi = S(FromUtf8("半休"));
+  struct Case {
+    SDate date;
+    std::string kind;
+    Festivals festivals;
+  };
+  const Case cases[] = {
+      {SDate(2023, 1, 1), national, {{national, S(FromUtf8("元日"))}}},  // a Sunday
+      {SDate(2023, 1, 2), holiday, {{holiday, S(FromUtf8("振替休日"))}}},
+      {SDate(2023, 1, 3), "", {}},
+      {SDate(2023, 1, 7), semi, {}},
+      {SDate(2023, 1, 8), holiday, {}},
+      {SDate(2023, 1, 9), national, {{national, S(FromUtf8("成人の日"))}}},
+      {SDate(2023, 1, 16), "", {}},  // its Sunday is no holiday
+      {SDate(2024, 3, 20), national, {{national, S(FromUtf8("春分の日"))}}},
+      {SDate(2024, 3, 19), "", {}},
+      {SDate(2016, 3, 20), national, {{national, S(FromUtf8("春分の日"))}}},  // a Sunday
+      {SDate(2016, 3, 21), holiday, {{holiday, S(FromUtf8("振替休日"))}}},
+      {SDate(2024, 2, 10), semi, {{"", S(FromUtf8("旧正月"))}}},  // a Saturday
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(S(script.GetDayKind(c.date)), c.kind) << c.date.DayNumber();
+    EXPECT_EQ(Pairs(script.GetFestivals(c.date)), c.festivals) << c.date.DayNumber();
+  }
+  EXPECT_EQ(S(script.GetWeekdayKind(0)), holiday);
+  EXPECT_EQ(S(script.GetWeekdayKind(6)), semi);
+  EXPECT_EQ(S(script.GetWeekdayKind(3)), "");
 }
 
 TEST(HolidayEvaluate, EarlierLinesWinAndFestivalsCollectInOrder) {
