@@ -8,8 +8,8 @@
 #include <new>
 #include <string>
 
-#include "holidays/script_file.h"
 #include "slib/language.h"
+#include "slib/text.h"
 
 namespace slib {
 namespace {
@@ -268,7 +268,7 @@ Status ReadRule(LineReader& reader, SHolidayScript::Record& record,
 SError SHolidayScript::Load(const SString& path, SArray<SString>& messages) {
   messages.Clear();
   SText lines;
-  if (SError e = ReadScriptFile(path, lines)) {
+  if (SError e = lines.Load(path)) {
     Clear();
     return e;
   }
