@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace slib {
 namespace {
@@ -87,8 +88,9 @@ long double AddTerms(long double l, long double t, const Term (&terms)[N]) {
   return l;
 }
 
-// Taylor coefficients (-1)^k / (first + 2k)! for k = 1..10: first = 0 gives
-// cos r = 1 + r^2 (c1 + r^2 (c2 + ...)), first = 1 gives sin r / r.
+// The Taylor coefficients c[k] = (-1)^(k+1) / (first + 2k + 2)!, k = 0..9:
+// first = 0 gives cos r = 1 + r^2 (c[0] + r^2 (c[1] + ...)), first = 1 gives
+// sin r / r the same way.
 struct TaylorCoefficients {
   long double c[10];
   constexpr explicit TaylorCoefficients(int first) : c() {
@@ -119,9 +121,10 @@ SDateTime At(long double jd) {
   return t;
 }
 
-// Fixed-point search for the instant at which offset(t) (degrees past the
-// target, 0..360) reaches 0: a first step of a whole turn's share backward
-// or forward, then corrections toward the nearer side.
+// Fixed-point search for the instant at which offset(t), the degrees by which
+// the body has passed the target (0..360), reaches 0: a first step to the
+// target at the mean rate in the direction searched, then corrections toward
+// whichever side of the target is nearer.
 template <typename Offset>
 SDateTime Converge(SDateTime t, bool forward, double daysPerDegree, Offset offset) {
   const double s = offset(t);
@@ -137,6 +140,7 @@ SDateTime Converge(SDateTime t, bool forward, double daysPerDegree, Offset offse
 }  // namespace
 
 long double Cosine(long double x) {
+  if (!std::isfinite(x)) return std::numeric_limits<long double>::quiet_NaN();
   // x = n pi/2 + r with |r| <= pi/4; pi/2 in three parts, the first two short
   // enough that n times them is exact for |n| < 2^32.
   constexpr long double kTwoOverPi = 0xA2F9836E4E44152Ap-64L;

@@ -109,7 +109,7 @@ std::vector<HijriMonth> ReferenceMonths() {
 
 TEST(Calendar, HijriMatchesTheCivilIslamicCalendar1900To2100) {
   const std::vector<HijriMonth> months = ReferenceMonths();
-  ASSERT_GT(months.size(), 2480u);
+  ASSERT_GT(months.size(), 2480u) << "testdata/hijri_month_starts.txt not read";
   SHijraeCalendar hijri;
   size_t i = 0;
   for (SDate date(1900, 1, 1); date <= SDate(2100, 12, 31); date += 1) {

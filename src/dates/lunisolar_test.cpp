@@ -43,13 +43,15 @@ TEST(Lunisolar, JapaneseDates) {
 }
 
 // The month starts kept between conversions give what a fresh computation
-// gives, for every day of 1873..2100, with two zones asked in turn as the
-// display and the holiday script do. (About half a minute.)
-TEST(Lunisolar, KeptMonthStartsAgreeWithRecomputation) {
+// gives, 1873..2100, with two zones asked in turn as the display and the
+// holiday script do. `everyDay` false checks every 7th day and the days
+// around each month start.
+void CheckKeptAgainstRecomputed(bool everyDay) {
   const SDate last(2100, 12, 31);
   for (SDate d(1873, 1, 1); d <= last; d += 1) {
     for (int32_t zone : {kJapan, 0}) {
       SDateParts kept = LunisolarDateParts(d, zone);
+      if (!everyDay && d.DayNumber() % 7 != 0 && kept.day > 2 && kept.day < 29) continue;
       SDateParts fresh = ComputeLunisolarDateParts(d, zone);
       ASSERT_TRUE(kept.year == fresh.year && kept.month == fresh.month && kept.day == fresh.day &&
                   kept.weekday == fresh.weekday)
@@ -57,6 +59,11 @@ TEST(Lunisolar, KeptMonthStartsAgreeWithRecomputation) {
     }
   }
 }
+
+TEST(Lunisolar, KeptMonthStartsAgreeWithRecomputation) { CheckKeptAgainstRecomputed(false); }
+
+// Every day: half a minute or more; scripts/lunisolar-sweep runs it.
+TEST(Lunisolar, DISABLED_KeptMonthStartsAgreeEveryDay) { CheckKeptAgainstRecomputed(true); }
 
 TEST(Lunisolar, FarDatesStayInRange) {
   // The series are meant for the present centuries; elsewhere the results

@@ -56,7 +56,9 @@ class SArray {
     if (!items_.empty()) items_[Slot(i)] = std::move(value);
   }
 
+  // A full array refuses the element and keeps what it holds.
   SError Append(T value) {
+    if (Count() == kMaxContainerCount) return SError::Of("array_size");
     if (SError e = ResizeAll(Count() + 1, items_)) return e;
     items_.back() = std::move(value);
     return SError();

@@ -46,7 +46,9 @@ TEST(SArray, ResizeLimits) {
   EXPECT_FALSE(a.Resize(65535));
   EXPECT_EQ(a.Count(), 65535);
   EXPECT_TRUE(a[65534].IsEmpty());
+  // A full array refuses a further element instead of dropping everything.
   EXPECT_EQ(a.Append(SString("x")), SError::Of("array_size"));
+  EXPECT_EQ(a.Count(), 65535);
   a = Letters("abc");
   a.Resize(2);
   EXPECT_EQ(Joined(a), "ab");
@@ -99,6 +101,9 @@ TEST(SMap, FirstPairWinsAndRemovalWraps) {
   EXPECT_EQ(S(m.Key(0)), "j");
   m.Remove(0, 9);
   EXPECT_TRUE(m.Value(0).IsEmpty());
+  m.Resize(65535);
+  EXPECT_EQ(m.Add(SString("k"), SString("v")), SError::Of("array_size"));
+  EXPECT_EQ(m.Count(), 65535);
   EXPECT_EQ(m.Resize(70000), SError::Of("array_size"));
   EXPECT_EQ(m.Count(), 0);
 }

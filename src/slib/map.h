@@ -21,8 +21,10 @@ class SMap {
   SError Resize(int n) { return ResizeAll(n, keys_, values_); }
   void Clear() { Resize(0); }
 
-  // Adds a pair at the end, without looking for the key.
+  // Adds a pair at the end, without looking for the key. A full map refuses
+  // the pair and keeps what it holds.
   SError Add(K key, V value) {
+    if (Count() == kMaxContainerCount) return SError::Of("array_size");
     if (SError e = ResizeAll(Count() + 1, keys_, values_)) return e;
     keys_.back() = std::move(key);
     values_.back() = std::move(value);
