@@ -3,7 +3,7 @@
 #include <string>
 
 #include "holidays/holiday_script.h"
-#include "slib/scratch_folder_test.h"
+#include "support/scratch_folder.h"
 
 namespace slib {
 namespace {
