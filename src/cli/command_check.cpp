@@ -28,18 +28,6 @@ int RunCheck(const Arguments& args) {
   return LoadScript(args.positional[0], script) ? 0 : 1;
 }
 
-// "YYYY/MM/DD" of years 0 to 9999.
-bool ParseDate(const std::string& text, slib::SDate& date) {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%4d/%2d/%2d%c", &year, &month, &day, &tail) != 3) return false;
-  if (year < 0 || month < 1 || month > 12 || day < 1 || day > slib::SDate::DaysInMonth(year, month)) return false;
-  date = slib::SDate(year, month, day);
-  return true;
-}
-
 std::string DateText(slib::SDate date) {
   int year = 0;
   int month = 0;

@@ -30,6 +30,18 @@ bool Matches(const char* rule, SDate date) {
   return Script({rule}).Evaluate(date, SHolidayScript::Mode::kFlag, nullptr);
 }
 
+// Whether a one-rule script matches a date.
+struct RuleCase {
+  const char* rule;
+  SDate date;
+  bool matches;
+};
+
+void ExpectMatches(const std::vector<RuleCase>& cases) {
+  for (const RuleCase& c : cases)
+    EXPECT_EQ(Matches(c.rule, c.date), c.matches) << c.rule << " on " << c.date.DayNumber();
+}
+
 std::vector<std::pair<std::string, std::string>> Pairs(const SMap<SString, SString>& map) {
   std::vector<std::pair<std::string, std::string>> out;
   for (int i = 0; i < map.Count(); ++i) out.emplace_back(S(map.Key(i)), S(map.Value(i)));
@@ -37,12 +49,7 @@ std::vector<std::pair<std::string, std::string>> Pairs(const SMap<SString, SStri
 }
 
 TEST(HolidayEvaluate, GregorianQuantitiesRangesAndModifiers) {
-  struct Case {
-    const char* rule;
-    SDate date;
-    bool matches;
-  };
-  const Case cases[] = {
+  ExpectMatches({
       {"y0%4", SDate(2024, 5, 5), true}, {"y0%4", SDate(2023, 5, 5), false},
       {"!y0%4", SDate(2023, 5, 5), true},
       {"d1>1", SDate(2024, 2, 29), true}, {"d1>1", SDate(2023, 2, 28), true},
@@ -57,20 +64,14 @@ TEST(HolidayEvaluate, GregorianQuantitiesRangesAndModifiers) {
       {"j0%7", SDate::FromDayNumber(2451547), true},
       {"p0", SDate(2024, 7, 7), true}, {"p1-", SDate(2024, 7, 7), false}, {"!p0", SDate(2024, 7, 7), false},
       {"m12 d31 <366", SDate(2024, 12, 31), true},  // 2024 has 366 days
-  };
-  for (const Case& c : cases) EXPECT_EQ(Matches(c.rule, c.date), c.matches) << c.rule << " on " << c.date.DayNumber();
+  });
 }
 
 // The calendar qualifiers change y, m, d and w; the lunisolar calendar is
 // read in the zone of the descriptor's time offset, and s and l are taken at
 // local midnight of that zone.
 TEST(HolidayEvaluate, CalendarsSunAndMoon) {
-  struct Case {
-    const char* rule;
-    SDate date;
-    bool matches;
-  };
-  const Case cases[] = {
+  ExpectMatches({
       // The new moon of 9 February 2024 at 22:59 UT is the 10th in Japan.
       {"m?a1:+0900 d?a1:+0900", SDate(2024, 2, 10), true},
       {"m?a1:+0900 d?a1:+0900", SDate(2024, 2, 9), false},
@@ -97,8 +98,7 @@ TEST(HolidayEvaluate, CalendarsSunAndMoon) {
       {"l180-189:+0900", SDate(2024, 1, 26), false},
       {"l0-9", SDate(2024, 2, 10), true},
       {"!l0-9 <1", SDate(2024, 2, 10), true},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Matches(c.rule, c.date), c.matches) << c.rule << " on " << c.date.DayNumber();
+  });
 }
 
 TEST(HolidayEvaluate, EveryOneOfSixteenDescriptorsIsTested) {
