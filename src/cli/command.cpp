@@ -104,7 +104,31 @@ bool ApplyZone(const Arguments& args, std::string& fault) {
   return true;
 }
 
+// Digits only, 1 to maxDigits of them.
+bool ReadNumber(const std::string& text, size_t maxDigits, int& value) {
+  if (text.empty() || text.size() > maxDigits) return false;
+  value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ParseDate(const std::string& text, slib::SDate& date) {
+  const size_t first = text.find('/');
+  const size_t second = first == std::string::npos ? first : text.find('/', first + 1);
+  if (second == std::string::npos) return false;
+  int y, m, d;
+  if (!ReadNumber(text.substr(0, first), 4, y) || !ReadNumber(text.substr(first + 1, second - first - 1), 2, m) ||
+      !ReadNumber(text.substr(second + 1), 2, d))
+    return false;
+  if (d < 1 || d > slib::SDate::DaysInMonth(y, m)) return false;
+  date = slib::SDate(y, m, d);
+  return true;
+}
 
 CommandRegistration::CommandRegistration(Command command) { Commands().push_back(std::move(command)); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dates/date.h"
 #include "slib/string.h"
 
 namespace rcal {
@@ -44,6 +45,9 @@ int UsageFault(const std::string& message);
 void PrintLine(const slib::SString& ansi);
 // Writes UTF-8 text to standard output as it is, with a line end.
 void PrintUtf8Line(const std::string& utf8);
+
+// A date written YYYY/MM/DD: a real day of the years 0 to 9999.
+bool ParseDate(const std::string& text, slib::SDate& date);
 
 int Main(int argc, char** argv);
 
