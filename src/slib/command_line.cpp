@@ -38,7 +38,7 @@ SCommandLine::SCommandLine(const SString& arguments) {
 }
 
 const SCommandLine& SCommandLine::Program() {
-  static const SCommandLine program(SString(std::string_view(platform::CommandLineArguments())));
+  static const SCommandLine program{SString(std::string_view(platform::CommandLineArguments()))};
   return program;
 }
 
