@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "slib/file.h"
 #include "slib/message.h"
 #include "slib/platform.h"
 
@@ -83,6 +84,21 @@ SError SText::Show() const {
   unsigned style = owner ? 0u : unsigned{platform::kMbSystemModal};
   if (platform::MessageBox(owner, ShownText().c_str(), caption.c_str(), style) == 0) return SError::Of("io");
   return SError();
+}
+
+SError SText::Load(const SString& path) {
+  SFileMapper file;
+  SError error = file.ReadOpen(path);
+  if (!error) error = Parse(file.begin(), file.end());
+  SError finished = file.Finish();
+  return error ? error : finished;
+}
+
+SError SText::Save(const SString& path) const {
+  return ReplaceFileSafely(path, [this](SFileMapper& file) {
+    if (SError e = file.Resize(TotalLength())) return e;
+    return Join(file.begin(), static_cast<int>(file.Size()));
+  });
 }
 
 }  // namespace slib

@@ -26,6 +26,13 @@ class SText : public SArray<SString> {
   SError Show() const;
   // The text that Show puts in the box.
   SString ShownText() const;
+
+  // Maps the file for reading and parses its bytes (an empty file leaves the
+  // lines as they were); the first error of opening, parsing and closing.
+  SError Load(const SString& path);
+  // Writes the joined lines over the file through ReplaceFileSafely, so a
+  // failed save leaves the old file whole.
+  SError Save(const SString& path) const;
 };
 
 }  // namespace slib
