@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "slib/command_line.h"
-#include "slib/scratch_folder_test.h"
+#include "support/scratch_folder.h"
 
 namespace slib {
 namespace {

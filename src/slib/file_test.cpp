@@ -3,7 +3,7 @@
 #include <string>
 
 #include "slib/file.h"
-#include "slib/scratch_folder_test.h"
+#include "support/scratch_folder.h"
 #include "slib/text.h"
 
 namespace slib {

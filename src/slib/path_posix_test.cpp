@@ -5,7 +5,7 @@
 #include <string>
 
 #include "slib/path.h"
-#include "slib/scratch_folder_test.h"
+#include "support/scratch_folder.h"
 #include "slib/text.h"
 #include "support/test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include "slib/path.h"
 #include "slib/platform.h"
-#include "slib/scratch_folder_test.h"
+#include "support/scratch_folder.h"
 #include "support/test_support.h"
 
 namespace slib {

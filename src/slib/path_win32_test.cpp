@@ -6,7 +6,7 @@
 #include <string>
 
 #include "slib/path.h"
-#include "slib/scratch_folder_test.h"
+#include "support/scratch_folder.h"
 
 namespace slib {
 namespace {
