@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "slib/path.h"
+
 namespace slib {
 namespace {
 
@@ -50,6 +52,20 @@ bool UMemoStore::SetMemo(SDate date, const SString& text) {
   if (at >= 0) memos_.SetValue(at, text);
   else memos_.Add(date, text);
   return true;
+}
+
+SError UMemoStore::Load(const SString& path) {
+  memos_.Clear();
+  if (!IsFile(path)) return SError();
+  SText lines;
+  if (SError e = lines.Load(path)) return e;
+  return ReadLines(lines);
+}
+
+SError UMemoStore::Save(const SString& path, const SString& commentLine) const {
+  SText lines;
+  if (SError e = WriteLines(commentLine, lines)) return e;
+  return lines.Save(path);
 }
 
 SError UMemoStore::ReadLines(const SText& lines) {

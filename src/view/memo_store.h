@@ -22,6 +22,13 @@ class UMemoStore {
   void Clear() { memos_.Clear(); }
   const Pairs& GetPairs() const { return memos_; }
 
+  // Reads the memo file: a file that does not exist gives an empty store and
+  // no error; a file that cannot be read gives its error and an empty store.
+  SError Load(const SString& path);
+  // Writes the comment line and the pairs, replacing the file safely: when
+  // anything fails the old file stays as it was.
+  SError Save(const SString& path, const SString& commentLine) const;
+
   // Reads memo lines, replacing the store. Comment and blank lines are
   // skipped; a line whose key does not end at "=" or "#" stops the reading
   // with an error (the pairs before it stay).

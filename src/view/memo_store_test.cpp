@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_folder.h"
+
 #include <string>
 #include <vector>
 
@@ -86,6 +88,31 @@ TEST(UMemoStore, WrittenLinesReadBackInOrder) {
   UMemoStore back;
   ASSERT_FALSE(back.ReadLines(lines));
   EXPECT_EQ(Dump(back), Dump(store));
+}
+
+TEST(UMemoStore, FileRoundTripAndMissingFile) {
+  ScratchFolder folder;
+  UMemoStore store;
+  EXPECT_FALSE(store.Load(folder.Path("absent.txt")));
+  EXPECT_EQ(store.GetPairs().Count(), 0);
+
+  store.SetMemo(SDate(2024, 5, 6), SString("dentist"));
+  store.SetMemo(SDate(1999, 12, 31), SString("party"));
+  const SString path = folder.Path("memo.txt");
+  ASSERT_FALSE(store.Save(path, SString(";Ruvane Calendar Memo 2024/05/06 07:08:09")));
+  EXPECT_EQ(folder.Read("memo.txt"),
+            ";Ruvane Calendar Memo 2024/05/06 07:08:09\r\n2024/05/06=dentist\r\n1999/12/31=party\r\n");
+  UMemoStore back;
+  ASSERT_FALSE(back.Load(path));
+  EXPECT_EQ(Dump(back), Dump(store));
+}
+
+TEST(UMemoStore, MalformedFileKeepsEarlierPairs) {
+  ScratchFolder folder;
+  folder.Write("memo.txt", "2024/01/01=one\r\nbroken line\r\n2024/01/03=three\r\n");
+  UMemoStore store;
+  EXPECT_TRUE(store.Load(folder.Path("memo.txt")));
+  EXPECT_EQ(Dump(store), (std::vector<std::string>{"2024-1-1 one"}));
 }
 
 }  // namespace
