@@ -35,3 +35,16 @@ function(ruvane_subsystem name)
     set_property(GLOBAL APPEND PROPERTY RUVANE_TEST_PROGRAMS ${name}_tests)
   endif()
 endfunction()
+
+# ruvane_project_libraries(VAR): the project's libraries that this build has,
+# the most dependent first, for programs that link with all of them (rcal,
+# fuzz targets, benchmarks).
+function(ruvane_project_libraries var)
+  set(libraries "")
+  foreach(lib ruvane_view ruvane_holidays ruvane_formatting ruvane_dates ruvane_slib)
+    if(TARGET ${lib})
+      list(APPEND libraries ${lib})
+    endif()
+  endforeach()
+  set(${var} ${libraries} PARENT_SCOPE)
+endfunction()

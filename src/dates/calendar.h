@@ -1,6 +1,7 @@
 // Calendar systems: a date read as year, month, day and a weekday slot in the
 // Gregorian (the base class), Julian, Japanese lunisolar and tabular Hijri
-// calendars. An object lives for one question; it holds no cache.
+// calendars. An object lives for one question and holds only its zone offset
+// (the lunisolar month starts it reuses are kept per thread, see lunisolar.h).
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,92 @@
+#include "dates/astronomy.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace slib {
+namespace {
+
+SDateTime Utc(int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0) {
+  return SDateTime(SDate(y, m, d), STime(h, min, s, ms));
+}
+
+TEST(Astronomy, CosineToTheLastBits) {
+  // Reference values to 25 digits, for arguments up to the size the moon's
+  // series reaches in year 9999; the last one is pi/2 rounded to a long
+  // double, whose cosine only an exact argument reduction gets right.
+  struct Case {
+    long double x, cosine, tolerance;
+  };
+  const Case cases[] = {
+      {0.75L, 0.7316888688738208863118388L, 1e-19L},
+      {1.5625L, 0.008296231623858377477906458L, 1e-19L},
+      {3.140625L, -0.999999531823301611704207L, 1e-19L},
+      {-1000.125L, 0.4549002213366933901869372L, 1e-19L},
+      {123456.75L, 0.01269521406412672017006869L, 1e-19L},
+      {3200000.375L, 0.7184636374110569881613863L, 1e-19L},
+      {1e7L, -0.9072703861817395611617128L, 1e-19L},
+      {0xC90FDAA22168C235p-63L, -2.508278806334166011778664e-20L, 1e-30L},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Cosine(c.x), c.cosine, c.tolerance) << static_cast<double>(c.x);
+}
+
+TEST(Astronomy, LongitudesStayBelow360AndNeverNegative) {
+  // Hourly over two years, and far instants the series were not made for.
+  for (SDateTime t = Utc(2023, 1, 1); t.Date() < SDate(2025, 1, 1); t = t + STime(1, 0, 0, 0)) {
+    for (long double l : {SunLongitude(t), MoonLongitude(t)}) {
+      ASSERT_GE(l, 0) << t.Date().DayNumber();
+      ASSERT_LT(l, 360) << t.Date().DayNumber();
+      ASSERT_FALSE(std::signbit(l));
+    }
+  }
+  for (SDateTime t : {SDateTime(), Utc(0, 1, 1), Utc(9999, 12, 31, 23, 59), SDateTime(SDate::FromDayNumber(-1), STime())}) {
+    for (long double l : {SunLongitude(t), MoonLongitude(t)}) {
+      EXPECT_GE(l, 0);
+      EXPECT_LT(l, 360);
+    }
+    double phase = MoonPhaseAngle(t);
+    EXPECT_GE(phase, 0);
+    EXPECT_LT(phase, 360);
+  }
+}
+
+TEST(Astronomy, LongitudesAtJ2000) {
+  // The sun near 280.4 degrees, the moon near 223.3 at noon of 1 January 2000.
+  EXPECT_NEAR(SunLongitude(Utc(2000, 1, 1, 12)), 280.3789L, 1e-4L);
+  EXPECT_NEAR(MoonLongitude(Utc(2000, 1, 1, 12)), 223.3315L, 1e-4L);
+  EXPECT_NEAR(MoonPhaseAngle(Utc(2024, 1, 25, 17, 54)), 180, 0.01);
+}
+
+// The searches to the millisecond: these exact values are what every build
+// must give, so a divergence in the arithmetic shows here first.
+TEST(Astronomy, SolarTermsAndNewMoonsToTheMillisecond) {
+  struct Case {
+    SDateTime found, expected;
+  };
+  const SDateTime from = Utc(2024, 1, 20);
+  const Case cases[] = {
+      {SolarTermInstant(2024, 0), Utc(2024, 3, 20, 2, 54, 6, 913)},
+      {SolarTermInstant(2024, 90), Utc(2024, 6, 20, 20, 39, 46, 223)},
+      {SolarTermInstant(2024, 180), Utc(2024, 9, 22, 12, 33, 36, 88)},
+      {SolarTermInstant(2024, 270), Utc(2024, 12, 21, 9, 10, 47, 527)},
+      {NewMoonInstant(from, -1, 0), Utc(2024, 1, 11, 11, 56, 42, 812)},
+      {NewMoonInstant(from, 1, 0), Utc(2024, 2, 9, 22, 58, 25, 98)},
+      {NewMoonInstant(from, 1, 180), Utc(2024, 1, 25, 17, 53, 23, 25)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.found.Date(), c.expected.Date()) << c.expected.Date().DayNumber();
+    EXPECT_EQ(c.found.Time().Milliseconds(), c.expected.Time().Milliseconds()) << c.expected.Date().DayNumber();
+  }
+  const double phase = MoonPhaseAngle(cases[4].found);
+  EXPECT_TRUE(phase < 0.0005 || phase > 359.9995) << phase;
+}
+
+TEST(Astronomy, NewMoonWithoutDirectionIsTheNullInstant) {
+  SDateTime none = NewMoonInstant(Utc(2024, 1, 20, 6), 0, 0);
+  EXPECT_TRUE(none.Date().IsNull());
+  EXPECT_EQ(none.Time().Milliseconds(), 0);
+}
+
+}  // namespace
+}  // namespace slib

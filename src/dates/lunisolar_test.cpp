@@ -1,0 +1,81 @@
+#include "dates/lunisolar.h"
+
+#include <gtest/gtest.h>
+
+namespace slib {
+namespace {
+
+constexpr int32_t kJapan = 9 * 3600000;
+
+struct LunisolarCase {
+  int y, m, d;          // Gregorian
+  int year, month, day;  // lunisolar
+  int rokuyo;           // 0: not checked
+};
+
+// Leap months (month + 12), their ends, new years and the winter-solstice
+// month, in Japan.
+const LunisolarCase kJapaneseDates[] = {
+    {2007, 1, 1, 2006, 11, 13, 5},   {2006, 8, 24, 2006, 19, 1, 0},   {2006, 9, 21, 2006, 19, 29, 0},
+    {2006, 9, 22, 2006, 8, 1, 0},    {2012, 4, 21, 2012, 15, 1, 0},   {2012, 5, 20, 2012, 15, 30, 0},
+    {2012, 5, 21, 2012, 4, 1, 0},    {2014, 10, 24, 2014, 21, 1, 0},  {2017, 6, 24, 2017, 17, 1, 0},
+    {2020, 5, 23, 2020, 16, 1, 0},   {2023, 3, 22, 2023, 14, 1, 0},   {2025, 7, 25, 2025, 18, 1, 0},
+    {2024, 2, 9, 2023, 12, 30, 0},   {2024, 2, 10, 2024, 1, 1, 1},    {2025, 1, 29, 2025, 1, 1, 0},
+    {2033, 8, 25, 2033, 19, 1, 0},   {2033, 12, 22, 2033, 23, 1, 0},  {2034, 2, 19, 2034, 1, 1, 0},
+};
+
+TEST(Lunisolar, JapaneseDates) {
+  for (const LunisolarCase& c : kJapaneseDates) {
+    for (bool kept : {false, true}) {
+      SDate date(c.y, c.m, c.d);
+      SDateParts p = kept ? LunisolarDateParts(date, kJapan) : ComputeLunisolarDateParts(date, kJapan);
+      EXPECT_EQ(p.year, c.year) << c.y << "/" << c.m << "/" << c.d;
+      EXPECT_EQ(p.month, c.month) << c.y << "/" << c.m << "/" << c.d;
+      EXPECT_EQ(p.day, c.day) << c.y << "/" << c.m << "/" << c.d;
+      // The six-day cycle restarts with each month; a leap month counts as
+      // the month of its number.
+      EXPECT_EQ(p.weekday, (p.month + p.day - 2) % 6 + 1);
+      if (c.rokuyo) {
+        EXPECT_EQ(p.weekday, c.rokuyo) << c.y << "/" << c.m << "/" << c.d;
+      }
+    }
+  }
+}
+
+// The month starts kept between conversions give what a fresh computation
+// gives, 1873..2100, with two zones asked in turn as the display and the
+// holiday script do. `everyDay` false checks every 7th day and the days
+// around each month start.
+void CheckKeptAgainstRecomputed(bool everyDay) {
+  const SDate last(2100, 12, 31);
+  for (SDate d(1873, 1, 1); d <= last; d += 1) {
+    for (int32_t zone : {kJapan, 0}) {
+      SDateParts kept = LunisolarDateParts(d, zone);
+      if (!everyDay && d.DayNumber() % 7 != 0 && kept.day > 2 && kept.day < 29) continue;
+      SDateParts fresh = ComputeLunisolarDateParts(d, zone);
+      ASSERT_TRUE(kept.year == fresh.year && kept.month == fresh.month && kept.day == fresh.day &&
+                  kept.weekday == fresh.weekday)
+          << d.GetYear() << "/" << d.GetMonth() << "/" << d.GetDay() << " zone " << zone;
+    }
+  }
+}
+
+TEST(Lunisolar, KeptMonthStartsAgreeWithRecomputation) { CheckKeptAgainstRecomputed(false); }
+
+// Every day: half a minute or more; scripts/lunisolar-sweep runs it.
+TEST(Lunisolar, DISABLED_KeptMonthStartsAgreeEveryDay) { CheckKeptAgainstRecomputed(true); }
+
+TEST(Lunisolar, FarDatesStayInRange) {
+  // The series are meant for the present centuries; elsewhere the results
+  // only have to stay well-formed.
+  for (SDate d : {SDate(1, 1, 1), SDate(0, 1, 1), SDate(9999, 12, 31), SDate(), SDate::FromDayNumber(-5)}) {
+    SDateParts p = LunisolarDateParts(d, kJapan);
+    EXPECT_GE(p.month, 1);
+    EXPECT_LE(p.month, 24);
+    EXPECT_GE(p.weekday, 1);
+    EXPECT_LE(p.weekday, 6);
+  }
+}
+
+}  // namespace
+}  // namespace slib

@@ -1,0 +1,339 @@
+// Fonts and glyphs on Linux: fontconfig chooses the font file, FreeType
+// renders it, and the answers take the shape of the Win32 ones (em height
+// from the negative height, 65 grey levels, the OS/2 ascent and descent).
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SIZES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+#include "slib/platform.h"
+
+namespace slib::platform {
+
+std::unique_ptr<Font> OpenSystemFont(const FontRequest& request);
+
+namespace {
+
+constexpr int kDefaultEmHeight = 12;  // CreateFontA's "default size" for height 0
+
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+  }();
+  return library;
+}
+
+bool FontconfigReady() {
+  static const bool ready = [] {
+    if (FcInit() != FcTrue) return false;
+    std::atexit(FcFini);  // gives back what fontconfig keeps for the process
+    return true;
+  }();
+  return ready;
+}
+
+// fontconfig's language for a Win32 character set.
+const char* LanguageOfCharSet(int charSet) {
+  switch (charSet) {
+    case 128: return "ja";
+    case 129: return "ko";
+    case 134: return "zh-cn";
+    case 136: return "zh-tw";
+    default: return nullptr;
+  }
+}
+
+const char* LanguageOfCodePage(int codePage) {
+  switch (codePage) {
+    case 932: return "ja";
+    case 949: return "ko";
+    case 936: return "zh-cn";
+    case 950: return "zh-tw";
+    default: return nullptr;
+  }
+}
+
+struct Match {
+  std::string file;
+  int index = 0;
+  int weight = FC_WEIGHT_REGULAR;
+  int slant = FC_SLANT_ROMAN;
+  bool embolden = false;  // fontconfig asks for a synthesised bold
+  bool sheared = false;   // or a slanting matrix for a synthesised italic
+};
+
+// The best font file for a pattern; the pattern is destroyed.
+bool MatchPattern(FcPattern* pattern, Match& match) {
+  FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!found) return false;
+  FcChar8* file = nullptr;
+  const bool ok = FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch;
+  if (ok) {
+    match.file = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(found, FC_INDEX, 0, &match.index);
+    FcPatternGetInteger(found, FC_WEIGHT, 0, &match.weight);
+    FcPatternGetInteger(found, FC_SLANT, 0, &match.slant);
+    FcBool embolden = FcFalse;
+    match.embolden = FcPatternGetBool(found, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden;
+    FcMatrix* matrix = nullptr;
+    match.sheared = FcPatternGetMatrix(found, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0;
+  }
+  FcPatternDestroy(found);
+  return ok;
+}
+
+FcPattern* RequestPattern(const std::string& familyUtf8, const char* language, bool bold, bool italic) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyUtf8.c_str()));
+  if (language) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  return pattern;
+}
+
+// Faces stay open for the life of the process: one per font file, each
+// font made for a text gets its own size object on it.
+FT_Face OpenFace(const Match& match) {
+  static std::map<std::pair<std::string, int>, FT_Face> faces;
+  auto key = std::make_pair(match.file, match.index);
+  if (auto it = faces.find(key); it != faces.end()) return it->second;
+  FT_Face face = nullptr;
+  if (!Library() || FT_New_Face(Library(), match.file.c_str(), match.index, &face) != 0) face = nullptr;
+  faces.emplace(key, face);
+  return face;
+}
+
+// A face that has a character the requested font lacks; null when none.
+FT_Face FallbackFace(char32_t character, const char* language) {
+  static std::map<char32_t, FT_Face> fallbacks;
+  if (auto it = fallbacks.find(character); it != fallbacks.end()) return it->second;
+  FcPattern* pattern = FcPatternCreate();
+  FcCharSet* set = FcCharSetCreate();
+  FcCharSetAddChar(set, character);
+  FcPatternAddCharSet(pattern, FC_CHARSET, set);
+  FcCharSetDestroy(set);
+  if (language) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language));
+  Match match;
+  FT_Face face = MatchPattern(pattern, match) ? OpenFace(match) : nullptr;
+  if (face && FT_Get_Char_Index(face, character) == 0) face = nullptr;
+  fallbacks.emplace(character, face);
+  return face;
+}
+
+// The Unicode character of a code of the active code page; 0 when none.
+char32_t ToUnicode(unsigned code) {
+  if (code < 0x80) return code;
+  std::string bytes;
+  if (code > 0xFF) bytes.push_back(static_cast<char>(code >> 8));
+  bytes.push_back(static_cast<char>(code & 0xFF));
+  const std::u16string units = AnsiToUtf16(bytes);
+  if (units.size() == 1) return units[0];
+  if (units.size() == 2 && units[0] >= 0xD800 && units[0] < 0xDC00)
+    return 0x10000 + ((units[0] - 0xD800) << 10) + (units[1] - 0xDC00);
+  return 0;
+}
+
+int Round26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
+
+class FreeTypeFont : public Font {
+ public:
+  FreeTypeFont(FT_Face face, int emHeight, bool emboldened, bool slanted, const char* language)
+      : face_(face), emHeight_(emHeight), emboldened_(emboldened), slanted_(slanted), language_(language) {}
+  ~FreeTypeFont() override {
+    for (auto& entry : sizes_) FT_Done_Size(entry.second);
+  }
+  FreeTypeFont(const FreeTypeFont&) = delete;
+  FreeTypeFont& operator=(const FreeTypeFont&) = delete;
+
+  bool Ready() { return Activate(face_); }
+
+  bool TextExtent(std::string_view text, int& width, int& height) override {
+    width = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+      const int length = std::max(1, CharLength(p, end));
+      unsigned code = static_cast<unsigned char>(*p);
+      if (length == 2) code = code << 8 | static_cast<unsigned char>(p[1]);
+      if (FT_GlyphSlot slot = Load(code)) width += Advance(slot);
+      p += length;
+    }
+    height = Ascent() + Descent();
+    return true;
+  }
+
+  int Descent() override {
+    Activate(face_);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    if (os2 && os2->usWinAscent + os2->usWinDescent > 0)
+      return Round26_6(FT_MulFix(os2->usWinDescent, face_->size->metrics.y_scale));
+    return Round26_6(-face_->size->metrics.descender);
+  }
+
+  long Glyph(unsigned code, GlyphMetrics& metrics, uint8_t* buffer, size_t size) override {
+    FT_GlyphSlot slot = Load(code);
+    if (!slot || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return -1;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.rows > 0 && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return -1;
+    metrics.blackBoxX = static_cast<int>(bitmap.width);
+    metrics.blackBoxY = static_cast<int>(bitmap.rows);
+    metrics.originX = slot->bitmap_left;
+    metrics.originY = slot->bitmap_top;
+    metrics.cellIncX = Advance(slot);
+    metrics.cellIncY = 0;
+    const size_t stride = (bitmap.width + 3) & ~3u;
+    const size_t needed = stride * bitmap.rows;
+    if (!buffer) return static_cast<long>(needed);
+    if (size < needed) return -1;
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+      const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+      uint8_t* out = buffer + y * stride;
+      for (size_t x = 0; x < stride; ++x)
+        out[x] = x < bitmap.width ? static_cast<uint8_t>((row[x] * 64 + 127) / 255) : 0;
+    }
+    return static_cast<long>(needed);
+  }
+
+ private:
+  // Makes this font's size current on a face, creating it on first use.
+  bool Activate(FT_Face face) {
+    if (auto it = sizes_.find(face); it != sizes_.end()) return FT_Activate_Size(it->second) == 0;
+    FT_Size size = nullptr;
+    if (FT_New_Size(face, &size) != 0) return false;
+    if (FT_Activate_Size(size) != 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(emHeight_)) != 0) {
+      FT_Done_Size(size);
+      return false;
+    }
+    sizes_.emplace(face, size);
+    return true;
+  }
+
+  // Loads the outline of a code's glyph (from a fallback face when this one
+  // lacks it), slanted and emboldened as the style asks; null on failure.
+  FT_GlyphSlot Load(unsigned code) {
+    const char32_t character = ToUnicode(code);
+    FT_Face face = face_;
+    FT_UInt index = character ? FT_Get_Char_Index(face, character) : 0;
+    if (index == 0 && character > 0x20) {
+      if (FT_Face other = FallbackFace(character, language_)) {
+        face = other;
+        index = FT_Get_Char_Index(face, character);
+      }
+    }
+    if (!Activate(face)) return nullptr;
+    FT_Matrix shear = {0x10000, slanted_ ? 0x366A : 0, 0, 0x10000};  // about 12 degrees
+    FT_Set_Transform(face, &shear, nullptr);
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+    FT_GlyphSlot slot = face->glyph;
+    if (emboldened_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_EmboldenXY(&slot->outline, 64, 0);
+    return slot;
+  }
+
+  // The pen step; a synthesised bold is one pixel wider, as on Windows.
+  int Advance(FT_GlyphSlot slot) const { return Round26_6(slot->advance.x) + (emboldened_ ? 1 : 0); }
+
+  int Ascent() {
+    Activate(face_);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    if (os2 && os2->usWinAscent + os2->usWinDescent > 0)
+      return Round26_6(FT_MulFix(os2->usWinAscent, face_->size->metrics.y_scale));
+    return Round26_6(face_->size->metrics.ascender);
+  }
+
+  FT_Face face_;
+  int emHeight_;
+  bool emboldened_;
+  bool slanted_;
+  const char* language_;
+  std::map<FT_Face, FT_Size> sizes_;
+};
+
+}  // namespace
+
+std::unique_ptr<Font> OpenSystemFont(const FontRequest& request) {
+  if (!FontconfigReady() || !Library()) return nullptr;
+  const bool bold = request.weight >= 600;
+  const char* language = LanguageOfCharSet(request.charSet);
+  if (!language) language = LanguageOfCodePage(AnsiCodePage());
+  std::string family = request.face.empty() ? "sans-serif" : AnsiToUtf8(request.face);
+  if (family.empty()) family = "sans-serif";
+  // fontconfig's choice is remembered: asking it again costs more than
+  // drawing a short text.
+  static std::map<std::string, std::pair<bool, Match>> matches;
+  const std::string key = family + '\n' + (language ? language : "") + (bold ? "\nB" : "\n") +
+                          (request.italic ? "I" : "");
+  auto known = matches.find(key);
+  if (known == matches.end()) {
+    Match found;
+    const bool ok = MatchPattern(RequestPattern(family, language, bold, request.italic), found);
+    known = matches.emplace(key, std::make_pair(ok, found)).first;
+  }
+  if (!known->second.first) return nullptr;
+  const Match& match = known->second.second;
+  FT_Face face = OpenFace(match);
+  if (!face) return nullptr;
+  const int em = request.height < 0 ? -request.height : (request.height > 0 ? request.height : kDefaultEmHeight);
+  const bool emboldened = bold && (match.embolden || match.weight < FC_WEIGHT_DEMIBOLD);
+  const bool slanted = request.italic && (match.sheared || match.slant == FC_SLANT_ROMAN);
+  auto font = std::make_unique<FreeTypeFont>(face, em, emboldened, slanted, language);
+  if (!font->Ready()) return nullptr;
+  return font;
+}
+
+std::string DefaultGuiFontFace() {
+  if (!FontconfigReady()) return std::string();
+  FcPattern* pattern = RequestPattern("sans-serif", LanguageOfCodePage(AnsiCodePage()), false, false);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  std::string face;
+  FcChar8* family = nullptr;
+  if (found && FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch)
+    face = Utf8ToAnsi(reinterpret_cast<const char*>(family));
+  if (found) FcPatternDestroy(found);
+  return face;
+}
+
+std::vector<FontFamily> FontFamilies() {
+  std::vector<FontFamily> families;
+  if (!FontconfigReady()) return families;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr);
+  FcFontSet* set = FcFontList(nullptr, pattern, objects);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  if (!set) return families;
+  for (int i = 0; i < set->nfont; ++i) {
+    FcChar8* family = nullptr;
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
+    std::string name = Utf8ToAnsi(reinterpret_cast<const char*>(family));
+    if (name.empty()) continue;
+    const bool outline = FcPatternGetString(set->fonts[i], FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+                         (std::string_view(reinterpret_cast<const char*>(format)) == "TrueType" ||
+                          std::string_view(reinterpret_cast<const char*>(format)) == "CFF");
+    families.push_back(FontFamily{std::move(name), outline});
+  }
+  FcFontSetDestroy(set);
+  return families;
+}
+
+int32_t ShowPixels(void*, int, int, int, int, int, int, const void*, const void*) { return ENOSYS; }
+
+}  // namespace slib::platform
