@@ -2,10 +2,9 @@
 // (or a longer header that begins like it), the colour table and the rows.
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <new>
 
+#include "slib/file.h"
 #include "slib/signature.h"
 #include "view/bitmap.h"
 
@@ -24,24 +23,6 @@ uint16_t U16(const char* p) {
   return static_cast<uint16_t>(u[0] | u[1] << 8);
 }
 
-// Whole files are read for now; files too large to be a background image
-// are refused before they are read.
-SError ReadWholeFile(const SString& path, std::string& bytes) {
-  std::ifstream file(path.c_str(), std::ios::binary);
-  if (!file) return SError::Of("file_not_found");
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  if (size < 0) return SError::Of("read_write");
-  if (size > std::streamoff{1} << 31) return SError::Of("too_large_data");
-  file.seekg(0);
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::bad_alloc&) {
-    return SError::Of("memory_alloc");
-  }
-  return file.bad() ? SError::Of("read_write") : SError();
-}
-
 // A 32-bit BMP whose alpha bytes are all 0 was written by a program that
 // leaves them unused: it is opaque, not invisible.
 void MakeUnusedAlphaOpaque(uint8_t* pixels, size_t size) {
@@ -53,12 +34,14 @@ void MakeUnusedAlphaOpaque(uint8_t* pixels, size_t size) {
 }  // namespace
 
 SError SBitmap::LoadBmp(const SString& path) {
-  std::string bytes;
-  if (SError e = ReadWholeFile(path, bytes)) {
+  SFileMapper file;
+  if (SError e = file.ReadOpen(path)) {
     Release();
     return e;
   }
-  return LoadBmpBytes(bytes.data(), bytes.data() + bytes.size());
+  SError parsed = LoadBmpBytes(file.begin(), file.end());
+  SError closed = file.Finish();
+  return parsed ? parsed : closed;
 }
 
 SError SBitmap::LoadBmpBytes(const char* first, const char* last) {

@@ -181,7 +181,7 @@ TEST(LoadBmp, FromAFileAndBackToBytes) {
   EXPECT_EQ(Pixels(loaded), Pixels(made));
   EXPECT_EQ(loaded.YResolution(), 200);
   std::remove(path.c_str());
-  EXPECT_EQ(loaded.LoadBmp(path.c_str()), SError::Of("file_not_found"));
+  EXPECT_TRUE(loaded.LoadBmp(path.c_str()).IsSystem());  // the system's "file not found"
   EXPECT_TRUE(loaded.IsEmpty());
   EXPECT_EQ(SBitmap().ToBmpFile(), "");
 }
