@@ -20,6 +20,13 @@ inline int WrapIndex(int i, int count) {
   return r < 0 ? r + count : r;
 }
 
+// Room for n elements. A growing capacity at least doubles, so that appending
+// one element at a time stays linear.
+template <class Vector>
+void ReserveFor(Vector& v, size_t n) {
+  if (n > v.capacity()) v.reserve(std::max(n, std::min(2 * v.capacity(), static_cast<size_t>(kMaxContainerCount))));
+}
+
 // Resizes the vectors of a container together, keeping the first elements.
 // "array_size" for a count outside 0..kMaxContainerCount (the vectors become
 // empty), "memory_alloc" when memory runs out (the vectors stay unchanged).
@@ -31,7 +38,7 @@ SError ResizeAll(int n, Vectors&... vectors) {
     return SError::Of("array_size");
   }
   try {
-    (vectors.reserve(static_cast<size_t>(n)), ...);
+    (ReserveFor(vectors, static_cast<size_t>(n)), ...);
   } catch (const std::bad_alloc&) {
     return SError::Of("memory_alloc");
   }

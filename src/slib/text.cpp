@@ -1,5 +1,6 @@
 #include "slib/text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "slib/file.h"
@@ -22,8 +23,11 @@ SError SText::Parse(const char* first, const char* last) {
   for (const char* p = first; p < last;) {
     const char* stop = p;
     while (stop < last && !IsBreak(*stop)) ++stop;
-    if (Append(SString(std::string_view(p, static_cast<size_t>(stop - p)))) && Count() == 0)
-      return SError(1);
+    // A line longer than a string holds keeps what fits rather than
+    // vanishing, so that a reader still sees an over-long line.
+    const size_t length = std::min(static_cast<size_t>(stop - p), static_cast<size_t>(SString::kMaxLength));
+    // More lines than an array holds is an error, not a silent cut.
+    if (SError e = Append(SString(std::string_view(p, length)))) return Count() == 0 ? SError(1) : e;
     if (stop == last) break;
     p = stop + 1;
     if (*stop == '\r' && p < last && (*p == '\n' || *p == '\f' || *p == '\0')) ++p;

@@ -1,0 +1,78 @@
+// rcal check SCRIPT: compiles a holiday script and reports what is wrong.
+// rcal days SCRIPT FROM TO: what a holiday script says about each date.
+#include <cstdio>
+#include <string>
+
+#include "cli/command.h"
+#include "dates/date.h"
+#include "holidays/holiday_script.h"
+#include "slib/language.h"
+
+namespace rcal {
+namespace {
+
+// Loads the script; when it does not load, prints its messages (or the
+// error of the file) and returns false.
+bool LoadScript(const std::string& path, slib::SHolidayScript& script) {
+  slib::SArray<slib::SString> messages;
+  const slib::SError e = script.Load(slib::FromUtf8(path), messages);
+  if (!e) return true;
+  if (messages.IsEmpty()) PrintLine(e.Message());
+  for (const slib::SString& m : messages) PrintLine(m);
+  return false;
+}
+
+int RunCheck(const Arguments& args) {
+  if (args.positional.size() != 1) return UsageFault("check takes one script file");
+  slib::SHolidayScript script;
+  return LoadScript(args.positional[0], script) ? 0 : 1;
+}
+
+// "YYYY/MM/DD" of years 0 to 9999.
+bool ParseDate(const std::string& text, slib::SDate& date) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%4d/%2d/%2d%c", &year, &month, &day, &tail) != 3) return false;
+  if (year < 0 || month < 1 || month > 12 || day < 1 || day > slib::SDate::DaysInMonth(year, month)) return false;
+  date = slib::SDate(year, month, day);
+  return true;
+}
+
+std::string DateText(slib::SDate date) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  date.Decompose(year, month, day);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
+  return text;
+}
+
+int RunDays(const Arguments& args) {
+  if (args.positional.size() != 3) return UsageFault("days takes a script file and two dates");
+  slib::SDate from;
+  slib::SDate to;
+  if (!ParseDate(args.positional[1], from) || !ParseDate(args.positional[2], to))
+    return UsageFault("dates are written YYYY/MM/DD");
+  if (to < from) return UsageFault("the last date comes before the first");
+  slib::SHolidayScript script;
+  if (!LoadScript(args.positional[0], script)) return 1;
+  for (slib::SDate date = from; date <= to; date += 1) {
+    const slib::SString kind = script.GetDayKind(date);
+    const slib::SMap<slib::SString, slib::SString> festivals = script.GetFestivals(date);
+    if (kind.IsEmpty() && festivals.IsEmpty()) continue;
+    std::string line = DateText(date) + " " + (kind.IsEmpty() ? std::string("-") : slib::ToUtf8(kind));
+    for (int i = 0; i < festivals.Count(); ++i) line += (i == 0 ? " " : ",") + slib::ToUtf8(festivals.Value(i));
+    PrintUtf8Line(line);
+  }
+  return 0;
+}
+
+CommandRegistration check({"check", "check SCRIPT          compile a holiday script; print its errors", {}, {}, &RunCheck});
+CommandRegistration days({"days", "days SCRIPT FROM TO   each date (YYYY/MM/DD) with a kind (- for none) or festivals",
+                          {}, {}, &RunDays});
+
+}  // namespace
+}  // namespace rcal
