@@ -159,6 +159,9 @@ std::string CommandLineArguments();
 // its first translation); empty when there is none.
 std::string ModuleVersionString(const std::string& name);
 
+// The system's window background colour as a COLORREF (white on Linux).
+uint32_t WindowColor();
+
 // ---- Message boxes ----------------------------------------------------
 
 // Style bits and answers of message boxes, with their Win32 values.
