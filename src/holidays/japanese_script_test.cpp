@@ -1,0 +1,123 @@
+// The shipped Japanese holiday script (holidays.txt beside the program)
+// against the national holidays of the reference dataset, date for date, and
+// its solar terms against the sun's longitude of the dates code.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "dates/astronomy.h"
+#include "holidays/day_kind.h"
+#include "holidays/holiday_script.h"
+#include "slib/language.h"
+#include "slib/path.h"
+#include "support/test_support.h"
+
+namespace slib {
+namespace {
+
+using ruvane::testing::ScopedLocale;
+
+constexpr int32_t kJapan = 9 * 3600000;
+
+class JapaneseScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SArray<SString> messages;
+    ASSERT_FALSE(script.Load(ModuleFolderFile(SString("holidays.txt")), messages))
+        << (messages.Count() ? std::string(messages[0].View()) : "holidays.txt not found beside the test");
+  }
+  std::set<std::string> Festivals(SDate date) const {
+    std::set<std::string> names;
+    const SMap<SString, SString> pairs = script.GetFestivals(date);
+    for (int i = 0; i < pairs.Count(); ++i) names.insert(ToUtf8(pairs.Value(i)));
+    return names;
+  }
+
+  ScopedLocale japanese{932, "ja"};
+  SHolidayScript script;
+};
+
+std::string IsoDate(SDate date) {
+  int y, m, d;
+  date.Decompose(y, m, d);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+  return text;
+}
+
+// National holidays are kind 4; substitute and citizens' holidays kind 3,
+// which only Sundays share with them.
+bool IsNationalHoliday(const SHolidayScript& script, SDate date) {
+  const SDayKind kind = DayKindOf(script.GetDayKind(date));
+  return kind == SDayKind::kNationalHoliday || (kind == SDayKind::kHoliday && date.GetWeekday() != 0);
+}
+
+TEST_F(JapaneseScript, AgreesWithTheReferenceDataset) {
+  std::ifstream csv(RUVANE_SOURCE_DIR "/data/reference/holiday_jp-2.5.1.csv");
+  std::set<std::string> reference;
+  for (std::string line; std::getline(csv, line);) reference.insert(line.substr(0, 10));
+  ASSERT_GT(reference.size(), 1300u) << "data/reference/holiday_jp-2.5.1.csv not read";
+
+  int mismatches = 0;
+  for (SDate date(1970, 1, 1); date < SDate(2051, 1, 1); date += 1) {
+    const bool expected = reference.count(IsoDate(date)) > 0;
+    if (IsNationalHoliday(script, date) != expected && ++mismatches <= 10)
+      ADD_FAILURE() << IsoDate(date) << (expected ? " is a holiday in the dataset" : " is no holiday in the dataset");
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(JapaneseScript, NamesTheSolarTermsOnTheirDays) {
+  static const char* const kTerms[24] = {"春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至", "小暑",
+                                         "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬",
+                                         "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄"};
+  for (int year = 2023; year <= 2026; ++year) {
+    for (int term = 0; term < 24; ++term) {
+      const SDateTime instant = SolarTermInstant(year, term * 15);
+      const SDate day = LocalOfUtc(instant, kJapan).Date();
+      EXPECT_EQ(Festivals(day).count(kTerms[term]), 1u) << year << " " << kTerms[term] << " " << IsoDate(day);
+      EXPECT_EQ(Festivals(day - 1).count(kTerms[term]), 0u) << year << " " << kTerms[term];
+      EXPECT_EQ(Festivals(day + 1).count(kTerms[term]), 0u) << year << " " << kTerms[term];
+    }
+  }
+  // Setsubun is the eve of risshun; the 88th night counts risshun as day 1.
+  const SDate risshun = LocalOfUtc(SolarTermInstant(2025, 315), kJapan).Date();
+  EXPECT_EQ(Festivals(risshun - 1).count("節分"), 1u);
+  EXPECT_EQ(Festivals(risshun + 87).count("八十八夜"), 1u);
+  EXPECT_EQ(Festivals(risshun + 209).count("二百十日"), 1u);
+}
+
+TEST_F(JapaneseScript, KindsAndNamesOfKnownDays) {
+  struct Case {
+    SDate date;
+    SDayKind kind;
+    const char* festival;
+  };
+  const Case cases[] = {
+      {SDate(1948, 9, 23), SDayKind::kNationalHoliday, "秋分の日"},
+      {SDate(1959, 4, 10), SDayKind::kNationalHoliday, "皇太子明仁親王の結婚の儀"},
+      {SDate(2008, 5, 5), SDayKind::kNationalHoliday, "こどもの日"},
+      {SDate(2008, 5, 6), SDayKind::kHoliday, "振替休日"},
+      {SDate(2019, 4, 30), SDayKind::kHoliday, "国民の休日"},
+      {SDate(2019, 5, 1), SDayKind::kNationalHoliday, "天皇の即位の日"},
+      {SDate(2024, 5, 11), SDayKind::kSemiHoliday, nullptr},
+      {SDate(2024, 5, 12), SDayKind::kHoliday, nullptr},
+      {SDate(2024, 2, 10), SDayKind::kSemiHoliday, "旧正月"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayKindOf(script.GetDayKind(c.date)), c.kind) << IsoDate(c.date);
+    if (c.festival) {
+      EXPECT_EQ(Festivals(c.date).count(c.festival), 1u) << IsoDate(c.date) << " " << c.festival;
+    }
+  }
+  // A national holiday is never listed as a substitute or citizens' holiday.
+  EXPECT_EQ(Festivals(SDate(2008, 5, 5)).count("振替休日"), 0u);
+  EXPECT_EQ(Festivals(SDate(2019, 5, 4)).count("国民の休日"), 0u);
+  EXPECT_EQ(ToUtf8(script.GetWeekdayKind(0)), "3");
+  EXPECT_EQ(ToUtf8(script.GetWeekdayKind(6)), "2");
+}
+
+}  // namespace
+}  // namespace slib
