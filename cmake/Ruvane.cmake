@@ -41,7 +41,7 @@ endfunction()
 # fuzz targets, benchmarks).
 function(ruvane_project_libraries var)
   set(libraries "")
-  foreach(lib ruvane_view ruvane_holidays ruvane_formatting ruvane_dates ruvane_slib)
+  foreach(lib ruvane_app ruvane_view ruvane_holidays ruvane_formatting ruvane_dates ruvane_slib)
     if(TARGET ${lib})
       list(APPEND libraries ${lib})
     endif()

@@ -50,7 +50,8 @@ bool ParseArguments(const Command& command, const std::vector<std::string>& word
                     std::string& fault) {
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
-    if (w.size() < 3 || w.compare(0, 2, "--") != 0) {
+    const bool named = Contains(command.flagOptions, w) || Contains(command.valueOptions, w);
+    if (!named && (w.size() < 3 || w.compare(0, 2, "--") != 0)) {
       args.positional.push_back(w);
     } else if (Contains(command.flagOptions, w)) {
       args.flags.insert(w);

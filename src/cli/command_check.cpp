@@ -5,6 +5,7 @@
 
 #include "cli/command.h"
 #include "dates/date.h"
+#include "formatting/date_text.h"
 #include "holidays/holiday_script.h"
 #include "slib/language.h"
 
@@ -28,16 +29,6 @@ int RunCheck(const Arguments& args) {
   return LoadScript(args.positional[0], script) ? 0 : 1;
 }
 
-std::string DateText(slib::SDate date) {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  date.Decompose(year, month, day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
-  return text;
-}
-
 int RunDays(const Arguments& args) {
   if (args.positional.size() != 3) return UsageFault("days takes a script file and two dates");
   slib::SDate from;
@@ -51,7 +42,7 @@ int RunDays(const Arguments& args) {
     const slib::SString kind = script.GetDayKind(date);
     const slib::SMap<slib::SString, slib::SString> festivals = script.GetFestivals(date);
     if (kind.IsEmpty() && festivals.IsEmpty()) continue;
-    std::string line = DateText(date) + " " + (kind.IsEmpty() ? std::string("-") : slib::ToUtf8(kind));
+    std::string line = slib::ToUtf8(slib::DateToText(date)) + " " + (kind.IsEmpty() ? std::string("-") : slib::ToUtf8(kind));
     for (int i = 0; i < festivals.Count(); ++i) line += (i == 0 ? " " : ",") + slib::ToUtf8(festivals.Value(i));
     PrintUtf8Line(line);
   }

@@ -217,6 +217,23 @@ void UCalendar::UpdateToday() {
   UpdateFooter();
 }
 
+bool UCalendar::SelectDate(SDate date) {
+  for (int row = topRows_; row < topRows_ + weekRows_; ++row) {
+    for (int column = leftColumns_; column < leftColumns_ + kDateColumns; ++column) {
+      for (int half = 0; half <= (IsSplitCell(column, row) ? 1 : 0); ++half) {
+        const Hit hit = HitTest(column, row, half);
+        if (hit.region != kDate || hit.date != date) continue;
+        selectedColumn_ = column;
+        selectedRow_ = row;
+        selectedHalf_ = half;
+        UpdateFooter();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 SError UCalendar::LoadBackground(const SString& path) {
   constexpr int kMaxWidth = 480;
   constexpr int kMaxHeight = 320;

@@ -134,6 +134,11 @@ class UCalendar {
   void SetMonth(int year, int month);
   // Reads the local date, and shows its month.
   void UpdateToday();
+  // Takes a date as today (the command-line tool renders any day as today).
+  void SetToday(SDate date) { today_ = date; }
+  // Selects the cell (or half of a split cell) that shows the date in the
+  // displayed month's grid; false when no date cell shows it.
+  bool SelectDate(SDate date);
   // Whether the cell lies in the last week row and holds a second date below.
   bool IsSplitCell(int column, int row) const;
 

@@ -186,6 +186,19 @@ TEST(UCalendarSelection, TitleBand) {
   EXPECT_EQ(c.SelectedRow(), 1);
 }
 
+TEST(UCalendarSelection, SelectDate) {
+  UCalendar c;
+  c.SetMonth(2020, 8);
+  EXPECT_TRUE(c.SelectDate(SDate(2020, 8, 31)));  // the lower half of a split cell
+  EXPECT_EQ(c.SelectedHalf(), 1);
+  EXPECT_EQ(c.HitTestSelection().date, SDate(2020, 8, 31));
+  EXPECT_TRUE(c.SelectDate(SDate(2020, 8, 5)));
+  EXPECT_EQ(c.SelectedHalf(), 0);
+  EXPECT_EQ(c.HitTestSelection().date, SDate(2020, 8, 5));
+  EXPECT_FALSE(c.SelectDate(SDate(2020, 9, 5)));
+  EXPECT_EQ(c.HitTestSelection().date, SDate(2020, 8, 5));
+}
+
 TEST(UCalendarMonths, StepsAreClamped) {
   struct Case {
     int year, month, step, wantYear, wantMonth;

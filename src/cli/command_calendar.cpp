@@ -1,0 +1,78 @@
+// rcal month, footer and render: the calendar view without the window.
+#include <cstdio>
+
+#include "cli/calendar_options.h"
+#include "slib/language.h"
+
+namespace rcal {
+namespace {
+
+using slib::SDate;
+
+// The month argument at `index`, or today's month when there is none.
+bool MonthArgument(const Arguments& args, size_t index, SDate& month) {
+  if (args.positional.size() <= index) {
+    month = SDate::Today();
+    return true;
+  }
+  return ParseMonth(args.positional[index], month);
+}
+
+int RunMonth(const Arguments& args) {
+  SDate month;
+  if (args.positional.size() > 1 || !MonthArgument(args, 0, month)) return UsageFault("month takes YYYY/MM");
+  slib::UCalendar calendar;
+  if (int code = SetUpCalendar(args, month, calendar)) return code;
+  for (const slib::SString& line : calendar.GetCopyText()) PrintLine(line);
+  return 0;
+}
+
+int RunFooter(const Arguments& args) {
+  SDate date;
+  if (args.positional.size() != 1 || !ParseDate(args.positional[0], date)) return UsageFault("footer takes YYYY/MM/DD");
+  slib::UCalendar calendar;
+  if (int code = SetUpCalendar(args, date, calendar)) return code;
+  if (!args.Has("--select")) calendar.SelectDate(date);
+  for (const slib::SString& line : calendar.FooterLines()) PrintLine(line);
+  return 0;
+}
+
+int RunRender(const Arguments& args) {
+  SDate month;
+  if (args.positional.size() != 1 || !ParseMonth(args.positional[0], month)) return UsageFault("render takes YYYY/MM");
+  if (!args.Has("-o")) return UsageFault("render needs -o FILE.bmp");
+  slib::UCalendar calendar;
+  if (int code = SetUpCalendar(args, month, calendar)) return code;
+  const slib::SSquare size = calendar.GetClientSize();
+  slib::SBitmap client;
+  if (slib::SError e = client.Create(size.width, size.height, false, 24)) {
+    PrintUtf8Line("rcal: " + slib::ToUtf8(e.Message()));
+    return 1;
+  }
+  calendar.DrawAll(client);
+  const std::string bytes = client.ToBmpFile();
+  std::FILE* out = std::fopen(slib::FromUtf8(args.Value("-o")).c_str(), "wb");
+  const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  if (out && std::fclose(out) != 0) return 1;
+  if (!written) {
+    PrintUtf8Line("rcal: cannot write " + args.Value("-o"));
+    return 1;
+  }
+  return 0;
+}
+
+std::vector<std::string> WithOutput() {
+  std::vector<std::string> options = CalendarValueOptions();
+  options.push_back("-o");
+  return options;
+}
+
+CommandRegistration month({"month", "month [YYYY/MM]       the month as the copy command puts it on the clipboard",
+                           CalendarValueOptions(), CalendarFlagOptions(), &RunMonth});
+CommandRegistration footer({"footer", "footer YYYY/MM/DD     the footer lines of a selected date",
+                            CalendarValueOptions(), CalendarFlagOptions(), &RunFooter});
+CommandRegistration render({"render", "render YYYY/MM -o FILE.bmp  the window's client area as a BMP file",
+                            WithOutput(), CalendarFlagOptions(), &RunRender});
+
+}  // namespace
+}  // namespace rcal
