@@ -13,7 +13,7 @@ TEST(DesignCodes, ReadAndWrite) {
   const Case cases[] = {
       {"T1W1D5B2", 0, 0, 1, 1}, {"t1w0", 0, 1, 1, 1},   {"T1X9D6", 0, 0, 1, 1}, {"L0R0D0", 2, 0, 2, 5},
       {"L2W0D6R4", 1, 1, 0, 4}, {"T0T1", 0, 0, 1, 1},   {"B3B", 0, 0, 1, 2},    {"", 0, 0, 1, 1},
-      {"\x01T0", 0, 0, 1, 1},   {"w1d0b1", 0, 0, 1, 1},
+      {"\x01T0", 0, 0, 1, 1},   {"w1d0b1", 0, 0, 2, 0},  {"L2W", 1, 0, 1, 1},
   };
   for (const Case& c : cases) {
     SDesigns d = ReadDesignCodes(c.text);
