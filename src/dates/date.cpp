@@ -16,6 +16,9 @@ constexpr int64_t kEpochOffset = 31738;
 
 bool IsLeap(int year) { return SDate::DaysInYear(year) == 366; }
 
+// The length of a month of any year (DaysInMonth answers 0 below -4400).
+int MonthLength(int year, int month) { return kMonthLengths[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0); }
+
 struct DecomposedDay {
   int32_t n = 0;
   int year = 0, month = 0, day = 0;
@@ -43,9 +46,9 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 SDate::SDate(int year, int month, int day) {
   if (year == 0 && month == 0 && day == 0) return;
+  // Floor divisions keep the 400-year cycle exact before year -4799 too.
   const int64_t c = static_cast<int64_t>(year) + 4799;
-  const int64_t centuries = c / 100;
-  int64_t n = 365 * c + FloorDiv(c, 4) - centuries + FloorDiv(centuries, 4);
+  int64_t n = 365 * c + FloorDiv(c, 4) - FloorDiv(c, 100) + FloorDiv(c, 400);
   for (int i = 1; i < month && i <= 12; ++i) n += kMonthLengths[i - 1] + (i == 2 && IsLeap(year) ? 1 : 0);
   n += static_cast<int64_t>(day) - 1 - kEpochOffset;
   n_ = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
@@ -58,7 +61,7 @@ int SDate::DaysInYear(int year) {
 
 int SDate::DaysInMonth(int year, int month) {
   if (month < 1 || month > 12 || year < -4400) return 0;
-  return kMonthLengths[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0);
+  return MonthLength(year, month);
 }
 
 void SDate::Decompose(int& year, int& month, int& day) const {
@@ -88,7 +91,7 @@ void SDate::Decompose(int& year, int& month, int& day) const {
       r += 365;
     }
     int m = 1;
-    for (int length; m <= 12 && r >= (length = DaysInMonth(static_cast<int>(y), m)); ++m) r -= length;
+    for (int length; m < 12 && r >= (length = MonthLength(static_cast<int>(y), m)); ++m) r -= length;
     cache = DecomposedDay{n_, static_cast<int>(y), m, static_cast<int>(r) + 1, true};
   }
   year = cache.year;

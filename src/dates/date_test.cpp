@@ -47,6 +47,12 @@ TEST(SDate, DecomposesEveryDayBackToItsParts) {
       }
     }
   }
+  // Far outside the years the calendar shows, dates still decompose exactly,
+  // so that a date read from a file is written back as the same date.
+  for (int32_t n : {INT32_MIN, INT32_MIN + 1, -20000000, -1, 1, 1721426 - 4400 * 366, INT32_MAX}) {
+    Ymd p = Parts(SDate::FromDayNumber(n));
+    EXPECT_EQ(SDate(p.y, p.m, p.d).DayNumber(), n) << n;
+  }
   Ymd null = Parts(SDate());
   EXPECT_EQ(null.y + null.m + null.d, 0);
   EXPECT_EQ(SDate(2000, 12, 31).GetYear(), 2000);
