@@ -8,6 +8,7 @@
 #include "slib/font.h"
 #include "slib/language.h"
 #include "slib/platform.h"
+#include "support/dib_section_win32.h"
 #include "view/bitmap.h"
 
 namespace slib {
@@ -44,38 +45,22 @@ TEST(GdiGlyphs, TextIsDrawnInTheTextColour) {
 }
 
 TEST(GdiPixels, DrawShowsTheClippedPartAtItsPlace) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  ASSERT_NE(dc, nullptr);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = 8;
-  info.bmiHeader.biHeight = -6;  // top-down, so row y is at y * 8
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ASSERT_NE(section, nullptr);
-  HGDIOBJ previous = SelectObject(dc, section);
-  auto* pixels = static_cast<uint32_t*>(bits);
-  std::fill(pixels, pixels + 48, 0xFFFFFFu);
+  ruvane::testing::ScopedDibSection screen(8, 6);
+  ASSERT_TRUE(screen.IsValid());
+  screen.Fill(0xFFFFFFu);
 
   SBitmap cell;
   ASSERT_FALSE(cell.Create(3, 2, false, 24));
   cell.Fill(SColor(255, 0, 0));
   cell.SetPixel(0, 0, SColor(0, 0, 255));
   const SRect clip(0, 0, 6, 6);
-  EXPECT_FALSE(cell.Draw(SDrawTarget::Device(dc), SPoint(4, 2), &clip));
-  GdiFlush();
-  EXPECT_EQ(pixels[2 * 8 + 4] & 0xFFFFFF, 0x0000FFu);  // blue
-  EXPECT_EQ(pixels[2 * 8 + 5] & 0xFFFFFF, 0xFF0000u);  // red
-  EXPECT_EQ(pixels[3 * 8 + 4] & 0xFFFFFF, 0xFF0000u);
-  EXPECT_EQ(pixels[2 * 8 + 6] & 0xFFFFFF, 0xFFFFFFu);  // clipped
-  EXPECT_EQ(pixels[4 * 8 + 4] & 0xFFFFFF, 0xFFFFFFu);
-  EXPECT_EQ(pixels[1 * 8 + 4] & 0xFFFFFF, 0xFFFFFFu);
-
-  SelectObject(dc, previous);
-  DeleteObject(section);
-  DeleteDC(dc);
+  EXPECT_FALSE(cell.Draw(SDrawTarget::Device(screen.Dc()), SPoint(4, 2), &clip));
+  EXPECT_EQ(screen.Pixel(4, 2), 0x0000FFu);  // blue
+  EXPECT_EQ(screen.Pixel(5, 2), 0xFF0000u);  // red
+  EXPECT_EQ(screen.Pixel(4, 3), 0xFF0000u);
+  EXPECT_EQ(screen.Pixel(6, 2), 0xFFFFFFu);  // clipped
+  EXPECT_EQ(screen.Pixel(4, 4), 0xFFFFFFu);
+  EXPECT_EQ(screen.Pixel(4, 1), 0xFFFFFFu);
 }
 
 }  // namespace
