@@ -62,7 +62,8 @@ void CheckKeptAgainstRecomputed(bool everyDay) {
 
 TEST(Lunisolar, KeptMonthStartsAgreeWithRecomputation) { CheckKeptAgainstRecomputed(false); }
 
-// Every day: half a minute or more; scripts/lunisolar-sweep runs it.
+// Every day: half a minute or more. scripts/test runs it natively,
+// scripts/lunisolar-sweep natively and under Wine.
 TEST(Lunisolar, DISABLED_KeptMonthStartsAgreeEveryDay) { CheckKeptAgainstRecomputed(true); }
 
 TEST(Lunisolar, FarDatesStayInRange) {
