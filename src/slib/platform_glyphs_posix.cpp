@@ -315,6 +315,14 @@ GlyphCache& Glyphs() {
 class FreeTypeFont : public Font {
  public:
   explicit FreeTypeFont(std::shared_ptr<SizedFont> font) : font_(std::move(font)) {}
+  ~FreeTypeFont() override {
+    // The last user of a sized font gives its size objects back to faces
+    // that other fonts may be drawing with.
+    std::lock_guard<std::mutex> hold(GlyphSourceLock());
+    font_.reset();
+  }
+  FreeTypeFont(const FreeTypeFont&) = delete;
+  FreeTypeFont& operator=(const FreeTypeFont&) = delete;
 
   bool TextExtent(std::string_view text, int& width, int& height) override {
     std::lock_guard<std::mutex> hold(GlyphSourceLock());
