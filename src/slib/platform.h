@@ -224,7 +224,8 @@ struct GlyphMetrics {
 };
 
 // A font selected into a measuring context, made for one text and
-// destroyed after it (fonts are not cached).
+// destroyed after it. What outlives it is the platform's own: Linux keeps
+// the sized faces and rendered glyphs of recent fonts, Windows nothing.
 class Font {
  public:
   virtual ~Font() = default;
@@ -247,6 +248,10 @@ std::unique_ptr<Font> OpenFont(const FontRequest& request);
 // own); null restores the platform's fonts.
 using FontOpener = std::unique_ptr<Font> (*)(const FontRequest& request);
 void SetFontOpener(FontOpener opener);
+
+// Gives back what the glyph source keeps between texts; fonts still open
+// go on working. Drawing after it gives the same pixels as before.
+void ReleaseGlyphCaches();
 
 // The face name of the system's default GUI font (DEFAULT_GUI_FONT).
 std::string DefaultGuiFontFace();

@@ -12,7 +12,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "slib/platform.h"
 
@@ -149,66 +155,84 @@ char32_t ToUnicode(unsigned code) {
 
 int Round26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
 
-class FreeTypeFont : public Font {
+// FreeType, fontconfig and the caches below serve one caller at a time.
+std::mutex& GlyphSourceLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// A glyph as the font renders it: the pen step when its outline loads, the
+// metrics and the grey levels (rows padded to 4 bytes) when it renders.
+struct RenderedGlyph {
+  bool loaded = false;
+  bool rendered = false;
+  GlyphMetrics metrics;
+  std::vector<uint8_t> levels;
+};
+
+// One font request resolved: its face at its size with its synthesised
+// style. Texts drawn in the same font share it, so the face is matched and
+// sized once; each face it draws from (fallbacks too) gets a size object.
+class SizedFont {
  public:
-  FreeTypeFont(FT_Face face, int emHeight, bool emboldened, bool slanted, const char* language)
-      : face_(face), emHeight_(emHeight), emboldened_(emboldened), slanted_(slanted), language_(language) {}
-  ~FreeTypeFont() override {
+  SizedFont(FT_Face face, int emHeight, bool emboldened, bool slanted, const char* language)
+      : id_(NextId()), face_(face), emHeight_(emHeight), emboldened_(emboldened), slanted_(slanted),
+        language_(language) {}
+  ~SizedFont() {
     for (auto& entry : sizes_) FT_Done_Size(entry.second);
   }
-  FreeTypeFont(const FreeTypeFont&) = delete;
-  FreeTypeFont& operator=(const FreeTypeFont&) = delete;
+  SizedFont(const SizedFont&) = delete;
+  SizedFont& operator=(const SizedFont&) = delete;
 
-  bool Ready() { return Activate(face_); }
-
-  bool TextExtent(std::string_view text, int& width, int& height) override {
-    width = 0;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
-      const int length = std::max(1, CharLength(p, end));
-      unsigned code = static_cast<unsigned char>(*p);
-      if (length == 2) code = code << 8 | static_cast<unsigned char>(p[1]);
-      if (FT_GlyphSlot slot = Load(code)) width += Advance(slot);
-      p += length;
-    }
-    height = Ascent() + Descent();
+  // Sizes the face and takes its ascent and descent; false when it cannot.
+  bool Ready() {
+    if (!Activate(face_)) return false;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    const FT_Size_Metrics& size = face_->size->metrics;
+    const bool windowsMetrics = os2 && os2->usWinAscent + os2->usWinDescent > 0;
+    ascent_ = windowsMetrics ? Round26_6(FT_MulFix(os2->usWinAscent, size.y_scale)) : Round26_6(size.ascender);
+    descent_ = windowsMetrics ? Round26_6(FT_MulFix(os2->usWinDescent, size.y_scale)) : Round26_6(-size.descender);
     return true;
   }
 
-  int Descent() override {
-    Activate(face_);
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
-    if (os2 && os2->usWinAscent + os2->usWinDescent > 0)
-      return Round26_6(FT_MulFix(os2->usWinDescent, face_->size->metrics.y_scale));
-    return Round26_6(-face_->size->metrics.descender);
-  }
+  uint32_t Id() const { return id_; }
+  int Ascent() const { return ascent_; }
+  int Descent() const { return descent_; }
 
-  long Glyph(unsigned code, GlyphMetrics& metrics, uint8_t* buffer, size_t size) override {
+  RenderedGlyph Render(unsigned code) {
+    RenderedGlyph glyph;
     FT_GlyphSlot slot = Load(code);
-    if (!slot || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return -1;
+    if (!slot) return glyph;
+    glyph.loaded = true;
+    glyph.metrics.cellIncX = Advance(slot);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.rows > 0 && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return -1;
-    metrics.blackBoxX = static_cast<int>(bitmap.width);
-    metrics.blackBoxY = static_cast<int>(bitmap.rows);
-    metrics.originX = slot->bitmap_left;
-    metrics.originY = slot->bitmap_top;
-    metrics.cellIncX = Advance(slot);
-    metrics.cellIncY = 0;
+    if (bitmap.rows > 0 && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
     const size_t stride = (bitmap.width + 3) & ~3u;
-    const size_t needed = stride * bitmap.rows;
-    if (!buffer) return static_cast<long>(needed);
-    if (size < needed) return -1;
+    try {
+      glyph.levels.assign(stride * bitmap.rows, 0);
+    } catch (const std::bad_alloc&) {
+      return glyph;  // drawn as a blank
+    }
     for (unsigned y = 0; y < bitmap.rows; ++y) {
       const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
-      uint8_t* out = buffer + y * stride;
-      for (size_t x = 0; x < stride; ++x)
-        out[x] = x < bitmap.width ? static_cast<uint8_t>((row[x] * 64 + 127) / 255) : 0;
+      uint8_t* out = glyph.levels.data() + y * stride;
+      for (size_t x = 0; x < bitmap.width; ++x) out[x] = static_cast<uint8_t>((row[x] * 64 + 127) / 255);
     }
-    return static_cast<long>(needed);
+    glyph.rendered = true;
+    glyph.metrics.blackBoxX = static_cast<int>(bitmap.width);
+    glyph.metrics.blackBoxY = static_cast<int>(bitmap.rows);
+    glyph.metrics.originX = slot->bitmap_left;
+    glyph.metrics.originY = slot->bitmap_top;
+    return glyph;
   }
 
  private:
+  static uint32_t NextId() {
+    static uint32_t last = 0;
+    return ++last;
+  }
+
   // Makes this font's size current on a face, creating it on first use.
   bool Activate(FT_Face face) {
     if (auto it = sizes_.find(face); it != sizes_.end()) return FT_Activate_Size(it->second) == 0;
@@ -246,55 +270,184 @@ class FreeTypeFont : public Font {
   // The pen step; a synthesised bold is one pixel wider, as on Windows.
   int Advance(FT_GlyphSlot slot) const { return Round26_6(slot->advance.x) + (emboldened_ ? 1 : 0); }
 
-  int Ascent() {
-    Activate(face_);
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
-    if (os2 && os2->usWinAscent + os2->usWinDescent > 0)
-      return Round26_6(FT_MulFix(os2->usWinAscent, face_->size->metrics.y_scale));
-    return Round26_6(face_->size->metrics.ascender);
-  }
-
+  uint32_t id_;
   FT_Face face_;
   int emHeight_;
   bool emboldened_;
   bool slanted_;
   const char* language_;
+  int ascent_ = 0;
+  int descent_ = 0;
   std::map<FT_Face, FT_Size> sizes_;
 };
+
+// Rendered glyphs by font and character code. A calendar repaints the same
+// few hundred glyphs over and over; past its bounds the cache starts again
+// empty rather than keeping track of what is used least.
+class GlyphCache {
+ public:
+  const RenderedGlyph& Get(SizedFont& font, unsigned code) {
+    const uint64_t key = uint64_t{font.Id()} << 32 | code;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    RenderedGlyph glyph = font.Render(code);
+    if (glyphs_.size() >= kMaxGlyphs || bytes_ + glyph.levels.size() > kMaxBytes) Clear();
+    bytes_ += glyph.levels.size();
+    return glyphs_.emplace(key, std::move(glyph)).first->second;
+  }
+  void Clear() {
+    glyphs_.clear();
+    bytes_ = 0;
+  }
+
+ private:
+  static constexpr size_t kMaxGlyphs = 4096;
+  static constexpr size_t kMaxBytes = size_t{4} << 20;
+  std::unordered_map<uint64_t, RenderedGlyph> glyphs_;
+  size_t bytes_ = 0;
+};
+
+GlyphCache& Glyphs() {
+  static GlyphCache glyphs;
+  return glyphs;
+}
+
+// The font handed out for one text: a view of its shared sized font.
+class FreeTypeFont : public Font {
+ public:
+  explicit FreeTypeFont(std::shared_ptr<SizedFont> font) : font_(std::move(font)) {}
+  ~FreeTypeFont() override {
+    // The last user of a sized font gives its size objects back to faces
+    // that other fonts may be drawing with.
+    std::lock_guard<std::mutex> hold(GlyphSourceLock());
+    font_.reset();
+  }
+  FreeTypeFont(const FreeTypeFont&) = delete;
+  FreeTypeFont& operator=(const FreeTypeFont&) = delete;
+
+  bool TextExtent(std::string_view text, int& width, int& height) override {
+    std::lock_guard<std::mutex> hold(GlyphSourceLock());
+    width = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+      const int length = std::max(1, CharLength(p, end));
+      unsigned code = static_cast<unsigned char>(*p);
+      if (length == 2) code = code << 8 | static_cast<unsigned char>(p[1]);
+      const RenderedGlyph& glyph = Glyphs().Get(*font_, code);
+      if (glyph.loaded) width += glyph.metrics.cellIncX;
+      p += length;
+    }
+    height = font_->Ascent() + font_->Descent();
+    return true;
+  }
+
+  int Descent() override { return font_->Descent(); }
+
+  long Glyph(unsigned code, GlyphMetrics& metrics, uint8_t* buffer, size_t size) override {
+    std::lock_guard<std::mutex> hold(GlyphSourceLock());
+    const RenderedGlyph& glyph = Glyphs().Get(*font_, code);
+    if (!glyph.rendered) return -1;
+    metrics = glyph.metrics;
+    const size_t needed = glyph.levels.size();
+    if (!buffer) return static_cast<long>(needed);
+    if (size < needed) return -1;
+    std::copy(glyph.levels.begin(), glyph.levels.end(), buffer);
+    return static_cast<long>(needed);
+  }
+
+ private:
+  std::shared_ptr<SizedFont> font_;
+};
+
+// What makes two requests the same font: the face name is read in the code
+// page, which also says which character a code is.
+struct RequestKey {
+  std::string face;
+  int codePage;
+  int emHeight;
+  bool bold;
+  bool italic;
+  int charSet;
+  bool operator<(const RequestKey& other) const {
+    return std::tie(face, codePage, emHeight, bold, italic, charSet) <
+           std::tie(other.face, other.codePage, other.emHeight, other.bold, other.italic, other.charSet);
+  }
+};
+
+// fontconfig's choice for a family and style; asking it again costs more
+// than drawing a short text.
+const std::pair<bool, Match>& MatchOf(const std::string& family, const char* language, bool bold, bool italic) {
+  static std::map<std::string, std::pair<bool, Match>> matches;
+  const std::string key = family + '\n' + (language ? language : "") + (bold ? "\nB" : "\n") + (italic ? "I" : "");
+  auto known = matches.find(key);
+  if (known == matches.end()) {
+    Match found;
+    const bool ok = MatchPattern(RequestPattern(family, language, bold, italic), found);
+    known = matches.emplace(key, std::make_pair(ok, found)).first;
+  }
+  return known->second;
+}
+
+// The sized font of a request, made on first use; null when it cannot be.
+std::shared_ptr<SizedFont> MakeSizedFont(const RequestKey& request) {
+  if (!FontconfigReady() || !Library()) return nullptr;
+  const char* language = LanguageOfCharSet(request.charSet);
+  if (!language) language = LanguageOfCodePage(request.codePage);
+  std::string family = request.face.empty() ? "sans-serif" : AnsiToUtf8(request.face);
+  if (family.empty()) family = "sans-serif";
+  const auto& [matched, match] = MatchOf(family, language, request.bold, request.italic);
+  if (!matched) return nullptr;
+  FT_Face face = OpenFace(match);
+  if (!face) return nullptr;
+  const bool emboldened = request.bold && (match.embolden || match.weight < FC_WEIGHT_DEMIBOLD);
+  const bool slanted = request.italic && (match.sheared || match.slant == FC_SLANT_ROMAN);
+  auto font = std::make_shared<SizedFont>(face, request.emHeight, emboldened, slanted, language);
+  return font->Ready() ? font : nullptr;
+}
+
+// Sized fonts by request. Texts in a calendar use a handful; a font dropped
+// from here lives on in the handles still using it.
+class FontCache {
+ public:
+  std::shared_ptr<SizedFont> Get(const RequestKey& request) {
+    if (auto it = fonts_.find(request); it != fonts_.end()) return it->second;
+    std::shared_ptr<SizedFont> font = MakeSizedFont(request);
+    if (!font) return nullptr;
+    if (fonts_.size() >= kMaxFonts) fonts_.clear();
+    fonts_.emplace(request, font);
+    return font;
+  }
+  void Clear() { fonts_.clear(); }
+
+ private:
+  static constexpr size_t kMaxFonts = 64;
+  std::map<RequestKey, std::shared_ptr<SizedFont>> fonts_;
+};
+
+FontCache& Fonts() {
+  static FontCache fonts;
+  return fonts;
+}
 
 }  // namespace
 
 std::unique_ptr<Font> OpenSystemFont(const FontRequest& request) {
-  if (!FontconfigReady() || !Library()) return nullptr;
-  const bool bold = request.weight >= 600;
-  const char* language = LanguageOfCharSet(request.charSet);
-  if (!language) language = LanguageOfCodePage(AnsiCodePage());
-  std::string family = request.face.empty() ? "sans-serif" : AnsiToUtf8(request.face);
-  if (family.empty()) family = "sans-serif";
-  // fontconfig's choice is remembered: asking it again costs more than
-  // drawing a short text.
-  static std::map<std::string, std::pair<bool, Match>> matches;
-  const std::string key = family + '\n' + (language ? language : "") + (bold ? "\nB" : "\n") +
-                          (request.italic ? "I" : "");
-  auto known = matches.find(key);
-  if (known == matches.end()) {
-    Match found;
-    const bool ok = MatchPattern(RequestPattern(family, language, bold, request.italic), found);
-    known = matches.emplace(key, std::make_pair(ok, found)).first;
-  }
-  if (!known->second.first) return nullptr;
-  const Match& match = known->second.second;
-  FT_Face face = OpenFace(match);
-  if (!face) return nullptr;
   const int em = request.height < 0 ? -request.height : (request.height > 0 ? request.height : kDefaultEmHeight);
-  const bool emboldened = bold && (match.embolden || match.weight < FC_WEIGHT_DEMIBOLD);
-  const bool slanted = request.italic && (match.sheared || match.slant == FC_SLANT_ROMAN);
-  auto font = std::make_unique<FreeTypeFont>(face, em, emboldened, slanted, language);
-  if (!font->Ready()) return nullptr;
-  return font;
+  const RequestKey key{request.face, AnsiCodePage(), em, request.weight >= 600, request.italic, request.charSet};
+  std::lock_guard<std::mutex> hold(GlyphSourceLock());
+  std::shared_ptr<SizedFont> font = Fonts().Get(key);
+  if (!font) return nullptr;
+  return std::make_unique<FreeTypeFont>(std::move(font));
+}
+
+void ReleaseGlyphCaches() {
+  std::lock_guard<std::mutex> hold(GlyphSourceLock());
+  Glyphs().Clear();
+  Fonts().Clear();
 }
 
 std::string DefaultGuiFontFace() {
+  std::lock_guard<std::mutex> hold(GlyphSourceLock());
   if (!FontconfigReady()) return std::string();
   FcPattern* pattern = RequestPattern("sans-serif", LanguageOfCodePage(AnsiCodePage()), false, false);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -312,6 +465,7 @@ std::string DefaultGuiFontFace() {
 
 std::vector<FontFamily> FontFamilies() {
   std::vector<FontFamily> families;
+  std::lock_guard<std::mutex> hold(GlyphSourceLock());
   if (!FontconfigReady()) return families;
   FcPattern* pattern = FcPatternCreate();
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr);

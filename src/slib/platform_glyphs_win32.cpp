@@ -76,6 +76,9 @@ std::unique_ptr<Font> OpenSystemFont(const FontRequest& request) {
   return std::make_unique<GdiFont>(dc, font);
 }
 
+// GDI fonts are made and deleted for each text; nothing is kept.
+void ReleaseGlyphCaches() {}
+
 std::string DefaultGuiFontFace() {
   LOGFONTA font = {};
   if (!GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font)) return std::string();

@@ -208,8 +208,17 @@ void SBitmap::Fill(SColor color, const SRect* clip) {
   const SRect area = Clipped(GetRect(), GetRect(), clip);
   uint64_t raw = 0;
   if (area.IsEmpty() || !Encode(color, raw)) return;
-  for (int y = area.top; y < area.bottom; ++y)
+  // Whole-byte pixels are set in the first row only, the other rows are its
+  // copies (every cell painted fills its background first).
+  const bool wholeBytes = bits_ % 8 == 0;
+  const int top = area.top;
+  for (int y = top; y < (wholeBytes ? top + 1 : area.bottom); ++y)
     for (int x = area.left; x < area.right; ++x) SetRaw(x, y, raw);
+  if (!wholeBytes) return;
+  const size_t bytes = static_cast<size_t>(bits_ / 8);
+  const size_t offset = static_cast<size_t>(area.left) * bytes;
+  const size_t length = static_cast<size_t>(area.Width()) * bytes;
+  for (int y = top + 1; y < area.bottom; ++y) std::memcpy(Row(y) + offset, Row(top) + offset, length);
 }
 
 void SBitmap::FillRect(const SRect& rect, SColor color, const SRect* clip) {

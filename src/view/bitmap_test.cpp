@@ -140,6 +140,12 @@ TEST(SBitmap, FillStoresAndFillRectBlendsWithinBitmapAndClip) {
   b.Fill(SColor(9, 9, 9, 200), &clip);
   EXPECT_EQ(b.GetPixel(1, 1), SColor(9, 9, 9, 200));  // stored, not blended
   EXPECT_EQ(b.GetPixel(0, 0), kBlack);
+  for (int format : {32, 24, 16, -4}) {  // whole-byte and packed pixels
+    SBitmap d = Make(5, 4, format, kBlack);
+    d.Fill(SColor(90, 90, 90, 200), &clip);
+    EXPECT_EQ(Picture(d, d.GetPixel(1, 1)), (std::vector<std::string>{".....", ".###.", ".###.", "....."}))
+        << format;
+  }
 
   SBitmap c = Make(5, 4, 24, kBlack);
   c.FillRect(SRect(-3, -3, 3, 10), SColor(255, 255, 255, 127), &clip);
