@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "slib/language.h"
+#include "slib/platform.h"
 #include "holidays/day_kind.h"
 #include "view/calendar.h"
 
@@ -50,6 +51,7 @@ void UCalendar::ReleaseCaches() {
   glyphBuffer_.clear();
   glyphBuffer_.shrink_to_fit();
   cellBuffer_.Release();
+  platform::ReleaseGlyphCaches();
 }
 
 void UCalendar::DrawAll(SDrawTarget target, const SRect* update) {
