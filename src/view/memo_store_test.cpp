@@ -4,6 +4,7 @@
 
 #include "support/scratch_folder.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,18 @@ TEST(UMemoStore, FileRoundTripAndMissingFile) {
   UMemoStore back;
   ASSERT_FALSE(back.Load(path));
   EXPECT_EQ(Dump(back), Dump(store));
+}
+
+TEST(UMemoStore, AFailedSaveLeavesTheOldFile) {
+  ScratchFolder folder;
+  const std::string old = ";old\r\n2024/01/01=keep me\r\n";
+  folder.Write("memo.txt", old);
+  // The temporary file beside it cannot be made: a folder holds its name.
+  std::filesystem::create_directory(std::string(folder.Path("memo.txt~").View()));
+  UMemoStore store;
+  store.SetMemo(SDate(2024, 2, 2), SString("new"));
+  EXPECT_TRUE(store.Save(folder.Path("memo.txt"), SString(";new")));
+  EXPECT_EQ(folder.Read("memo.txt"), old);
 }
 
 TEST(UMemoStore, MalformedFileKeepsEarlierPairs) {
