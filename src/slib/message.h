@@ -27,7 +27,7 @@ SError ShowMessage(const SString& text);
 // Returns 1 for OK, Retry or Yes; -1 for Abort or No; 0 otherwise.
 int AskUser(const char* kind, const SString& text, const char* buttons);
 
-// The message-box style of a button specification (exposed for tests).
+// The message-box style of a string of button letters (exposed for tests).
 unsigned ButtonStyle(const char* buttons);
 
 }  // namespace slib
