@@ -30,7 +30,10 @@ void PrintUsage(std::FILE* out) {
   std::vector<Command> sorted = Commands();
   std::sort(sorted.begin(), sorted.end(),
             [](const Command& a, const Command& b) { return std::string(a.name) < b.name; });
-  for (const Command& c : sorted) std::fprintf(out, "  %s\n", c.usage);
+  for (const Command& c : sorted) {
+    std::fprintf(out, "  %s\n", c.usage);
+    if (c.details) std::fprintf(out, "%s", c.details);
+  }
   std::fputs(
       "\noptions of every command:\n"
       "  --lang ja|kr|ch|tw|en   language and its code page (932, 949, 936, 950, 1252)\n"

@@ -32,6 +32,7 @@ struct Command {
   std::vector<std::string> valueOptions;   // options that take a value
   std::vector<std::string> flagOptions;    // options that stand alone
   int (*run)(const Arguments& args);       // exit code
+  const char* details = nullptr;           // further lines of the usage text
 };
 
 class CommandRegistration {

@@ -72,7 +72,11 @@ CommandRegistration month({"month", "month [YYYY/MM]       the month as the copy
 CommandRegistration footer({"footer", "footer YYYY/MM/DD     the footer lines of a selected date",
                             CalendarValueOptions(), CalendarFlagOptions(), &RunFooter});
 CommandRegistration render({"render", "render YYYY/MM -o FILE.bmp  the window's client area as a BMP file",
-                            WithOutput(), CalendarFlagOptions(), &RunRender});
+                            WithOutput(), CalendarFlagOptions(), &RunRender,
+                            "    month, footer and render also take: --design CODES (T1W1D5B2), --select DATE,\n"
+                            "    --today DATE, --script FILE (default: holidays.txt beside rcal), --memo FILE,\n"
+                            "    --format FILE, --background FILE.bmp, --cell W,H, --font FACE, --monochrome,\n"
+                            "    --neighbours, --countdown 1,YYYY/MM/DD,RANGE,INTERVAL\n"});
 
 }  // namespace
 }  // namespace rcal
