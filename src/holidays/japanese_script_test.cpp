@@ -9,6 +9,7 @@
 
 #include "holidays/day_kind.h"
 #include "holidays/holiday_script.h"
+#include "holidays/script_test_support.h"
 #include "slib/language.h"
 #include "slib/path.h"
 #include "support/test_support.h"
@@ -26,23 +27,13 @@ class JapaneseScript : public ::testing::Test {
         << (messages.Count() ? std::string(messages[0].View()) : "holidays.txt not found beside the test");
   }
   std::set<std::string> Festivals(SDate date) const {
-    std::set<std::string> names;
-    const SMap<SString, SString> pairs = script.GetFestivals(date);
-    for (int i = 0; i < pairs.Count(); ++i) names.insert(ToUtf8(pairs.Value(i)));
-    return names;
+    const std::vector<std::string> names = FestivalNames(script, date);
+    return {names.begin(), names.end()};
   }
 
   ScopedLocale japanese{932, "ja"};
   SHolidayScript script;
 };
-
-std::string IsoDate(SDate date) {
-  int y, m, d;
-  date.Decompose(y, m, d);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-  return text;
-}
 
 // National holidays are kind 4; substitute and citizens' holidays kind 3,
 // which only Sundays share with them.

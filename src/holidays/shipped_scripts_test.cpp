@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "holidays/holiday_script.h"
+#include "holidays/script_test_support.h"
 #include "slib/language.h"
 #include "slib/path.h"
 #include "support/test_support.h"
@@ -150,23 +150,13 @@ class ShippedScriptTest : public ::testing::TestWithParam<ShippedScript> {
         << GetParam().file << ": " << (messages.Count() ? std::string(messages[0].View()) : "not found beside the test");
   }
   bool HasFestival(SDate date, const std::string& name) const {
-    const SMap<SString, SString> pairs = script.GetFestivals(date);
-    for (int i = 0; i < pairs.Count(); ++i)
-      if (ToUtf8(pairs.Value(i)) == name) return true;
-    return false;
+    const std::vector<std::string> names = FestivalNames(script, date);
+    return std::find(names.begin(), names.end(), name) != names.end();
   }
 
   ScopedLocale locale{GetParam().codePage, GetParam().language};
   SHolidayScript script;
 };
-
-std::string IsoDate(SDate date) {
-  int y, m, d;
-  date.Decompose(y, m, d);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-  return text;
-}
 
 struct TermDay {
   int year;
@@ -245,13 +235,7 @@ TEST_P(ShippedScriptTest, AgreesWithTheReferenceDatasetFrom2000To2050) {
     const auto found = dataset.find(IsoDate(date));
     const bool inDataset = found != dataset.end();
     if (IsHoliday(script, date) == inDataset) continue;
-    std::vector<std::string> names;
-    if (inDataset) {
-      names = found->second;
-    } else {
-      const SMap<SString, SString> pairs = script.GetFestivals(date);
-      for (int i = 0; i < pairs.Count(); ++i) names.push_back(ToUtf8(pairs.Value(i)));
-    }
+    const std::vector<std::string> names = inDataset ? found->second : FestivalNames(script, date);
     const auto explained = std::find_if(known.begin(), known.end(), [&](const KnownDifference& k) {
       return k.datasetOnly == inDataset && k.from <= date.GetYear() && date.GetYear() <= k.to &&
              (k.weekday == kAnyWeekday || k.weekday == date.GetWeekday()) &&
