@@ -10,8 +10,6 @@
 namespace slib {
 namespace {
 
-constexpr int kMinCellSide = 8;
-constexpr int kMaxCellSide = 256;
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 3999;
 
@@ -38,8 +36,7 @@ UCalendar::UCalendar() {
 void UCalendar::ApplySettings(const UCalendarSettings& settings) {
   if (&settings != &settings_) settings_ = settings;
   settings_.designs = settings_.designs.Normalised();
-  SSquare& cell = settings_.cellSize;
-  cell = SSquare(std::clamp(cell.width, kMinCellSide, kMaxCellSide), std::clamp(cell.height, kMinCellSide, kMaxCellSide));
+  const SSquare cell = settings_.cellSize = ClampCellSize(settings_.cellSize);
   if (cellBuffer_.GetSize() != cell) cellBuffer_.Create(cell.width, cell.height, false, 24);
   LayOut();
   UpdateFooter();

@@ -1,11 +1,19 @@
 #include "view/calendar_settings.h"
 
+#include <algorithm>
+
 #include "formatting/default_formats.h"
 #include "slib/font.h"
 #include "slib/language.h"
 #include "slib/platform.h"
 
 namespace slib {
+
+SSquare ClampCellSize(SSquare size) {
+  constexpr int kMinCellSide = 8;
+  constexpr int kMaxCellSide = 256;
+  return SSquare(std::clamp(size.width, kMinCellSide, kMaxCellSide), std::clamp(size.height, kMinCellSide, kMaxCellSide));
+}
 
 SDesigns SDesigns::Normalised() const {
   SDesigns d;

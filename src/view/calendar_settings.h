@@ -57,6 +57,9 @@ struct SDesigns {
   bool operator!=(const SDesigns& o) const { return !(*this == o); }
 };
 
+// A cell size with each side clamped to 8..256.
+SSquare ClampCellSize(SSquare size);
+
 struct UCalendarSettings {
   // The defaults: the system's language's name lists, era table and formats,
   // the default GUI font face, the system window colour, today as the
