@@ -220,13 +220,6 @@ std::map<std::string, std::vector<std::string>> ReadDataset(const char* file) {
   return days;
 }
 
-// A holiday of the script: a national holiday, or a holiday other than a
-// Sunday (substitute and bridge days).
-bool IsHoliday(const SHolidayScript& script, SDate date) {
-  const std::string kind = ToUtf8(script.GetDayKind(date));
-  return kind == "4" || (kind == "3" && date.GetWeekday() != 0);
-}
-
 TEST_P(ShippedScriptTest, AgreesWithTheReferenceDatasetFrom2000To2050) {
   const std::map<std::string, std::vector<std::string>> dataset = ReadDataset(GetParam().dataset);
   ASSERT_GT(dataset.size(), 400u) << GetParam().dataset << " not read";
@@ -236,7 +229,7 @@ TEST_P(ShippedScriptTest, AgreesWithTheReferenceDatasetFrom2000To2050) {
   for (SDate date(2000, 1, 1); date < SDate(2051, 1, 1); date += 1) {
     const auto found = dataset.find(IsoDate(date));
     const bool inDataset = found != dataset.end();
-    if (IsHoliday(script, date) == inDataset) continue;
+    if (IsPublicHoliday(script, date) == inDataset) continue;
     const std::vector<std::string> names = inDataset ? found->second : FestivalNames(script, date);
     const auto explained = std::find_if(known.begin(), known.end(), [&](const KnownDifference& k) {
       return k.datasetOnly == inDataset && k.from <= date.GetYear() && date.GetYear() <= k.to &&
