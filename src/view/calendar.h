@@ -165,6 +165,9 @@ class UCalendar {
   // Writes the memo file with a comment line dated now, replacing it safely.
   SError SaveMemos(const SString& path) const;
   const UMemoStore& Memos() const { return memos_; }
+  // Takes over memos that were never saved (a failed save keeps them for the
+  // next calendar object).
+  void SetMemos(const UMemoStore& memos);
 
   // ---- Background image and drawing ----
   // An empty path releases the image; a larger image is cut to its top-left

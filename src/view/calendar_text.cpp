@@ -119,6 +119,11 @@ SError UCalendar::LoadMemos(const SString& path) {
   return e;
 }
 
+void UCalendar::SetMemos(const UMemoStore& memos) {
+  memos_ = memos;
+  UpdateFooter();
+}
+
 SError UCalendar::SaveMemos(const SString& path) const {
   const SDateTime now = SDateTime::Now();
   return memos_.Save(path, FormatDateTime(SStringUnion(kMemoComment), now.Date(), now.Time(), eraTable));
