@@ -113,7 +113,7 @@ function sunQuantity (n, zone) {
 // "s268-269:+0900": range, day offset (> later, < earlier) and zone.
 const sunToken = /^s(\d+)-(\d+)(?:([<>])(\d+))?:([+-])(\d\d)(\d\d)$/i
 const pairPattern = /s\d+-\d+(?:[<>]\d+)?:[+-]\d{4}[ \t]+s\d+-\d+(?:[<>]\d+)?:[+-]\d{4}((?:[ \t]+!y\d+)*)/i
-const plainRange = /^([ym])(\d*)(-?)(\d*)$/i
+const plainRange = /^([ymdw])(\d*)(-?)(\d*)$/i
 
 function readSunToken (token) {
   const m = sunToken.exec(token)
@@ -131,8 +131,9 @@ function splitRule (line) {
   const textStart = body.search(/[(";]/)
   const descriptors = (textStart < 0 ? body : body.slice(0, textStart)).split(/\s+/).filter(Boolean)
   const rest = textStart < 0 ? '' : body.slice(textStart)
-  const texts = /^(?:\([^)]*\)\s*)?(?:"[^"]*"\s*)?/.exec(rest)[0].trim()
-  const comment = rest.slice(/^(?:\([^)]*\)\s*)?(?:"[^"]*"\s*)?/.exec(rest)[0].length).trim()
+  const textsEnd = /^(?:\([^)]*\)\s*)?(?:"[^"]*"\s*)?/.exec(rest)[0].length
+  const texts = rest.slice(0, textsEnd).trim()
+  const comment = rest.slice(textsEnd).trim()
   if (comment && !comment.startsWith(';')) throw new Error(`descriptors after the texts: ${line}`)
   return { descriptors, texts, comment }
 }
@@ -155,7 +156,8 @@ function readSunPair (rule, line) {
   return { longitude, offset: first.offset, zone: first.zone, at }
 }
 
-// The plain y and m ranges of a rule, which decide whether a year's day counts.
+// The plain y, m, d and w ranges of a rule (no calendar, modifier or
+// negation), which decide whether a day counts; a dated line needs none of them.
 function plainFilters (descriptors) {
   const filters = []
   for (const d of descriptors) {
@@ -169,7 +171,7 @@ function plainFilters (descriptors) {
 }
 
 function passes (filters, n) {
-  const date = dateOf(n)
+  const date = { ...dateOf(n), w: (n + 1) % 7 }
   return filters.every((f) => f.minimum <= date[f.letter] && date[f.letter] <= f.maximum)
 }
 

@@ -15,7 +15,7 @@ namespace {
 std::string RoundTrip(const char* name, const char* stored, const char* written) {
   SMapText values;
   values.Add(SString(name), SString(stored));
-  UCalendar calendar;
+  UCalendarSettings calendar;
   UShellSettings shell;
   ReadSettingsMap(values, calendar, shell);
   return S(WriteSettingsMap(calendar, shell, USettingsInfo()).FindValue(SString(written)));
@@ -67,7 +67,7 @@ TEST(SettingsMap, StoredValuesAreReadAndWrittenBackInTheirNormalForm) {
 }
 
 TEST(SettingsMap, AbsentValuesGiveTheDefaultsAndEveryValueIsWritten) {
-  UCalendar calendar;
+  UCalendarSettings calendar;
   calendar.fontFace = "Before";
   UShellSettings shell;
   shell.backgroundImagePath = "before.bmp";
@@ -102,7 +102,7 @@ TEST(SettingsMap, AbsentValuesGiveTheDefaultsAndEveryValueIsWritten) {
 }
 
 TEST(SettingsMap, EmptyNameListsAreWrittenAsOneSpace) {
-  UCalendar calendar;
+  UCalendarSettings calendar;
   calendar.weekdayNames = "";
   calendar.monthNames = "";
   calendar.eraTable = "";

@@ -102,8 +102,10 @@ const ShippedScript kScripts[] = {
       {kScriptOnly, "제헌절", 2000, 2007, kAnyWeekday, "Constitution Day was a public holiday until 2007"},
       {kScriptOnly, "선거", 2000, 2050, kAnyWeekday, "election days are set for each election; the dataset has none"},
       {kScriptOnly, "임시공휴일", 2000, 2050, kAnyWeekday, "temporary holidays are announced one by one"},
-      {kDatasetOnly, "(대체공휴일)", 2036, 2047, kAnyWeekday,
-       "National Foundation Day inside Chuseok: the dataset gives a second substitute day, the script one"}}},
+      {kScriptOnly, "대체공휴일", 2028, 2028, 5,
+       "National Foundation Day inside Chuseok: its substitute and Chuseok's fall on one day, so the next "
+       "day off follows; the dataset gives one day"},
+      {kScriptOnly, "대체공휴일", 2047, 2047, 2, "as in 2028"}}},
     {"holidays-ch.txt", 936, "ch", 480,
      Joined(SolarTerms({"春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至", "小暑", "大暑", "立秋", "处暑", "白露",
                         "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "惊蛰"}),
@@ -138,8 +140,8 @@ const ShippedScript kScripts[] = {
        "Children's Day moves when it falls on Tomb Sweeping Day; the dataset does not move it"},
       {kScriptOnly, "春節補假", 2044, 2044, kAnyWeekday, "the dataset puts its fourth day on the third"},
       {kDatasetOnly, "中秋節", 2039, 2039, kAnyWeekday,
-       "the new moon of the eighth month is near midnight: the calendar's moon series puts it a day later"},
-      {kScriptOnly, "中秋節", 2039, 2039, kAnyWeekday, "as above"}}},
+       "the dataset is a day early: the eighth month begins with the new moon of 18 September, 16:23 in +0800"},
+      {kScriptOnly, "中秋節", 2039, 2039, kAnyWeekday, "as above: 2 October, and its substitute on Monday 3 October"}}},
 };
 
 class ShippedScriptTest : public ::testing::TestWithParam<ShippedScript> {
