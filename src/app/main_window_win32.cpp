@@ -122,8 +122,10 @@ void OnCopy(HWND) {
 void OnShowNext(HWND hwnd) {
   UCalendar* c = Calendar();
   if (!c) return;
-  c->showNeighbourMonths = !c->showNeighbourMonths;
-  CheckItem(App().mainMenu, "shownext", c->showNeighbourMonths);
+  UCalendarSettings settings = c->GetSettings();
+  settings.showNeighbourMonths = !settings.showNeighbourMonths;
+  c->ApplySettings(settings);
+  CheckItem(App().mainMenu, "shownext", settings.showNeighbourMonths);
   RefreshWindow(hwnd, false);
 }
 
@@ -152,9 +154,12 @@ void OnAbout(HWND hwnd) { RunAboutDialog(hwnd); }
 void OnCounter(HWND hwnd) {
   UCalendar* c = Calendar();
   if (!c) return;
-  bool enabled = true;  // the dialog's "Show counter" always starts ticked
-  if (!RunCountDownDialog(hwnd, c->countDownDate, c->countDownRange, c->countDownInterval, enabled)) return;
-  c->countDownEnabled = enabled;
+  UCalendarSettings settings = c->GetSettings();
+  settings.countDownEnabled = true;  // the dialog's "Show counter" always starts ticked
+  if (!RunCountDownDialog(hwnd, settings.countDownDate, settings.countDownRange, settings.countDownInterval,
+                          settings.countDownEnabled))
+    return;
+  c->ApplySettings(settings);
   PaintAll(hwnd);
 }
 
@@ -380,7 +385,7 @@ void RefreshWindow(HWND hwnd, bool force) {
     c->LoadBackground(path);
     const SSquare size = c->GetClientSize();
     ResizeClientArea(hwnd, size.width, size.height);
-    if (c->shapeWindow && !c->BackgroundImage().IsEmpty()) {
+    if (c->GetSettings().shapeWindow && !c->BackgroundImage().IsEmpty()) {
       c->ApplyShape(hwnd, true, &SetWindowShape);
       SetWindowLongA(hwnd, GWL_STYLE, kWindowStyle);
       SetWindowLongA(hwnd, GWL_EXSTYLE, 0);
@@ -422,7 +427,7 @@ void ShowMainMenu(HWND hwnd, POINT client) {
   HMENU menu = static_cast<HMENU>(app.mainMenu);
   for (const SMenuItemState& item : MainMenuStates(year, month, region, app.memorizedDate.IsNotNull(), SDate::Today()))
     EnableMenuItem(menu, static_cast<UINT>(CommandId(item.name)), MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
-  CheckItem(menu, "shownext", c && c->showNeighbourMonths);
+  CheckItem(menu, "shownext", c && c->GetSettings().showNeighbourMonths);
   ClientToScreen(hwnd, &client);
   TrackPopupMenu(menu, TPM_LEFTBUTTON, client.x, client.y, 0, hwnd, nullptr);
 }
