@@ -35,13 +35,6 @@ class JapaneseScript : public ::testing::Test {
   SHolidayScript script;
 };
 
-// National holidays are kind 4; substitute and citizens' holidays kind 3,
-// which only Sundays share with them.
-bool IsNationalHoliday(const SHolidayScript& script, SDate date) {
-  const SDayKind kind = DayKindOf(script.GetDayKind(date));
-  return kind == SDayKind::kNationalHoliday || (kind == SDayKind::kHoliday && date.GetWeekday() != 0);
-}
-
 TEST_F(JapaneseScript, AgreesWithTheReferenceDataset) {
   std::ifstream csv(RUVANE_SOURCE_DIR "/data/reference/holiday_jp-2.5.1.csv");
   std::set<std::string> reference;
@@ -51,7 +44,7 @@ TEST_F(JapaneseScript, AgreesWithTheReferenceDataset) {
   int mismatches = 0;
   for (SDate date(1970, 1, 1); date < SDate(2051, 1, 1); date += 1) {
     const bool expected = reference.count(IsoDate(date)) > 0;
-    if (IsNationalHoliday(script, date) != expected && ++mismatches <= 10)
+    if (IsPublicHoliday(script, date) != expected && ++mismatches <= 10)
       ADD_FAILURE() << IsoDate(date) << (expected ? " is a holiday in the dataset" : " is no holiday in the dataset");
   }
   EXPECT_EQ(mismatches, 0);
