@@ -99,5 +99,37 @@ TEST_F(JapaneseScript, KindsAndNamesOfKnownDays) {
   EXPECT_EQ(ToUtf8(script.GetWeekdayKind(6)), "2");
 }
 
+// The kinds and festivals of every day of the span, kept evaluation against
+// plain: the kept script is asked about every day in order, as the calendar
+// and rcal ask, and compared with the plain one on every `step`-th day.
+void CompareWithPlain(const SHolidayScript& kept, SDate first, SDate last, int step) {
+  SHolidayScript plain = kept;
+  plain.SetPlainEvaluation(true);
+  for (SDate date = first; date <= last; date += 1) {
+    const SString kind = kept.GetDayKind(date);
+    const SMap<SString, SString> festivals = kept.GetFestivals(date);
+    if ((date - first) % step != 0) continue;
+    ASSERT_EQ(ToUtf8(kind), ToUtf8(plain.GetDayKind(date))) << IsoDate(date);
+    const SMap<SString, SString> expected = plain.GetFestivals(date);
+    ASSERT_EQ(festivals.Count(), expected.Count()) << IsoDate(date);
+    for (int i = 0; i < festivals.Count(); ++i) {
+      ASSERT_EQ(ToUtf8(festivals.Key(i)), ToUtf8(expected.Key(i))) << IsoDate(date);
+      ASSERT_EQ(ToUtf8(festivals.Value(i)), ToUtf8(expected.Value(i))) << IsoDate(date);
+    }
+  }
+}
+
+// Two years day by day, and every 29th day of 1873..2100.
+TEST_F(JapaneseScript, KeptEvaluationAnswersAsPlain) {
+  CompareWithPlain(script, SDate(2024, 1, 1), SDate(2025, 12, 31), 1);
+  CompareWithPlain(script, SDate(1873, 1, 1), SDate(2100, 12, 31), 29);
+}
+
+// Every day of 1873..2100: a minute or more; scripts/test and
+// scripts/lunisolar-sweep run it.
+TEST_F(JapaneseScript, DISABLED_KeptEvaluationAnswersAsPlainEveryDay) {
+  CompareWithPlain(script, SDate(1873, 1, 1), SDate(2100, 12, 31), 1);
+}
+
 }  // namespace
 }  // namespace slib
