@@ -96,9 +96,14 @@ TEST(OptionDialog, ValuesComeBackAfterOkWithTheirRules) {
   EXPECT_EQ(dialog.GetValue(OptionKey::kCellWidth), 40);
   EXPECT_EQ(dialog.GetValue(OptionKey::kMonochrome), 1);
   EXPECT_EQ(dialog.GetText(OptionKey::kEraTable).Length(), 255);
-  // A face that is not installed: the default GUI face, else the first.
-  SArray<SString> faces = static_cast<SComboBox&>(dialog.Control(OptionKey::kFontFace)).GetItems();
-  EXPECT_EQ(dialog.GetFontFace(), faces.Find(SFont::DefaultFace()) >= 0 ? SFont::DefaultFace() : faces[0]);
+  // A face that is not installed shows the default GUI face (else the
+  // first), and comes back as it was when the user left the list alone.
+  auto& list = static_cast<SComboBox&>(dialog.Control(OptionKey::kFontFace));
+  SArray<SString> faces = list.GetItems();
+  EXPECT_EQ(faces[list.GetSelection()], faces.Find(SFont::DefaultFace()) >= 0 ? SFont::DefaultFace() : faces[0]);
+  EXPECT_EQ(dialog.GetFontFace(), SString("No Such Face Installed"));
+  list.SetSelection(list.GetSelection() + 1);
+  EXPECT_EQ(dialog.GetFontFace(), faces[list.GetSelection()]);
   EXPECT_EQ(dialog.GetColor(kTodayColor), SColor(1, 2, 3));
   EXPECT_EQ(dialog.GetMargin(), std::make_pair(7, 9));
   EXPECT_TRUE(dialog.GetText(OptionKey::kBackgroundImage).IsEmpty());

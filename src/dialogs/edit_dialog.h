@@ -1,19 +1,11 @@
 // SEditDialog: a prompt and one line of text to edit, with OK and Cancel;
-// the memo of a date is edited with it. The prompt for a memo is a plain
-// function; the dialog is Windows only.
+// the memo of a date is edited with it. Windows only.
 #pragma once
 
-#include "dates/date.h"
 #include "widgets/control.h"
 #include "widgets/modal_dialog.h"
 
 namespace slib {
-
-class UCalendar;
-
-// The memo dialog's prompt: the date in the calendar's format language,
-// "Memo - %Y/%M/%D" (Japanese: year, month and day words).
-SString MemoPrompt(const UCalendar& calendar, SDate date);
 
 class SEditDialog : public SModalDialog {
  public:

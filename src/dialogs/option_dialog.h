@@ -37,6 +37,8 @@ class UOptionDialog : public SModalDialog {
   void SetColor(int slot, SColor color);
   SColor GetColor(int slot) const;
   // Selects the face, else the default GUI font's face, else the first.
+  // A face that is not in the list comes back unchanged while the user
+  // leaves that selection alone.
   void SetFontFace(const SString& face);
   SString GetFontFace() const;
   void SetMargin(int x, int y);
@@ -62,6 +64,8 @@ class UOptionDialog : public SModalDialog {
   std::vector<OptionRow> rows_;
   std::vector<std::unique_ptr<SControl>> controls_;  // one per layout row
   const UCalendar* calendar_ = nullptr;
+  SString unlistedFace_;    // the face given when it is not in the list
+  int unlistedIndex_ = -1;  // the item shown for it
 };
 
 }  // namespace slib

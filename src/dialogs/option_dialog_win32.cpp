@@ -106,12 +106,22 @@ SColor UOptionDialog::GetColor(int slot) const {
 
 void UOptionDialog::SetFontFace(const SString& face) {
   auto& list = static_cast<SComboBox&>(Control(OptionKey::kFontFace));
-  list.SetSelection(ChooseFaceIndex(list.GetItems(), face, SFont::DefaultFace()));
+  const SArray<SString> faces = list.GetItems();
+  const int index = ChooseFaceIndex(faces, face, SFont::DefaultFace());
+  list.SetSelection(index);
+  // The default GUI face is often a name the font list does not hold (such
+  // as "MS Shell Dlg"): OK without touching the list must not replace it by
+  // whichever face sorts first.
+  const bool listed = faces.Find(face) >= 0;
+  unlistedFace_ = listed ? SString() : face;
+  unlistedIndex_ = listed ? -1 : index;
 }
 
 SString UOptionDialog::GetFontFace() const {
   auto& list = static_cast<const SComboBox&>(Control(OptionKey::kFontFace));
-  return list.Count() ? list.GetItems()[list.GetSelection()] : SString();
+  const int selection = list.GetSelection();
+  if (unlistedIndex_ >= 0 && selection == unlistedIndex_) return unlistedFace_;
+  return list.Count() ? list.GetItems()[selection] : SString();
 }
 
 void UOptionDialog::SetMargin(int x, int y) {

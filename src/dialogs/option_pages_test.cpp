@@ -5,9 +5,7 @@
 #include <map>
 
 #include "dialogs/about_dialog.h"
-#include "dialogs/edit_dialog.h"
 #include "support/test_support.h"
-#include "view/calendar.h"
 #include "widgets/control_rules.h"
 
 namespace slib {
@@ -120,18 +118,10 @@ TEST(OptionPages, FaceFallsBackToTheDefaultFaceThenTheFirst) {
   EXPECT_EQ(ChooseFaceIndex(SArray<SString>(), "Arial", "Arial"), 0);
 }
 
-TEST(SmallDialogs, AboutTextAndMemoPrompt) {
+TEST(SmallDialogs, AboutText) {
   EXPECT_EQ(S(AboutText("Ruvane Calendar", "1.2.3.4")),
             "Ruvane Calendar\nver.1.2.3.4\nCopyright (C) 2026 Orvath\nhttps://orvath.example/ruvane/");
   EXPECT_EQ(S(AboutText("T", "")).substr(0, 7), "T\nver.\n");
-  {
-    ScopedLocale en(1252, "ENU");
-    UCalendar calendar;
-    EXPECT_EQ(S(MemoPrompt(calendar, SDate(2007, 12, 25))), "Memo - 2007/12/25");
-  }
-  ScopedLocale ja(932, "");
-  UCalendar calendar;
-  EXPECT_EQ(S(MemoPrompt(calendar, SDate(2007, 12, 5))), Encoded("メモ - 07年12月05日", 932));
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ SError ShellOpen(const SString& path, const SString& verb = SString());
 // index.html, readme.txt and readme.doc in the program's folder.
 SArray<SString> HelpFileCandidates(const SString& programPath);
 
-// Opens the first help file that exists: a .chm file in HTML Help and a
+// Opens the first help file that exists: the .chm file in HTML Help and the
 // .hlp file in WinHelp (at the context number when it is not 0, else the
-// contents), any other with the shell. False when none could be opened.
+// contents); the others with the shell, going on to the next when the shell
+// cannot open one. False when none could be opened.
 bool OpenHelp(void* owner, int context = 0);
 
 }  // namespace slib
