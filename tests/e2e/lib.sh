@@ -198,6 +198,9 @@ e2e_wheel() {
 
 # ---- Pictures ----
 
+# The month as YYYY/MM, n months after this one.
+e2e_month_after() { date -d "$(date +%Y-%m-15) $1 months" +%Y/%m; }
+
 # The client area of the calendar window as a PNG file.
 e2e_client_shot() {
   local x y w h

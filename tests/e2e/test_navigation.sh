@@ -1,9 +1,6 @@
 # Stepping through the months with keys and the wheel, the selection keys,
 # and the ends of the calendar with their greyed menu items.
 
-# The month as YYYY/MM, n months after this one.
-e2e_month_after() { date -d "$(date +%Y-%m-15) $1 months" +%Y/%m; }
-
 test_navigation_keys_and_wheel() {
   e2e_start en || return 1
   # Ctrl with an arrow steps once, through the accelerator, and leaves the
