@@ -8,7 +8,7 @@ test_window_client_area_is_the_rendered_month() {
     e2e_start $lang || return 1
     e2e_shows "$(date +%Y/%m)" "client area ($lang)"
     e2e_expect "window style ($lang)" 0x94CA0000 "$(e2e_window_value style)"
-    e2e_expect "extended style ($lang)" 0x00000200 "$(( $(e2e_window_value exstyle) & 0x200 ))"
+    e2e_expect "client edge ($lang)" 512 "$(( $(e2e_window_value exstyle) & 0x200 ))"
     e2e_key Escape
     e2e_expect "exit code after Escape ($lang)" 0 "$(e2e_wait_exit)"
   done
