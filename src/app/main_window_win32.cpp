@@ -140,6 +140,7 @@ void OnMemo(HWND hwnd) {
   if (!RunMemoDialog(hwnd, MemoPrompt(*c, hit.date), text)) return;
   if (c->SetMemo(hit.date, text)) App().memoDirty = true;
   PaintCell(hwnd, c->SelectedColumn(), c->SelectedRow());
+  PaintFrameCells(hwnd);  // the footer shows the selected date's memo
 }
 
 void OnDisplay(HWND hwnd) {
