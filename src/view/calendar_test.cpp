@@ -126,6 +126,38 @@ TEST(UCalendarHitTest, FiveLineDesignSplitsTheSixthWeek) {
   EXPECT_EQ(c.HitTestSelection().date, SDate(2020, 8, 25 + 1));
 }
 
+TEST(UCalendarHitTest, TheLowerHalfGoesWhenTheCellIsNoLongerSplit) {
+  struct Case {
+    const char* what;
+    void (*change)(UCalendar&);
+    SDate selected;  // null: whatever today's month shows
+  };
+  const Case cases[] = {
+      {"six lines", [](UCalendar& c) { c.SetLinesDesign(0); }, SDate(2020, 8, 24)},
+      {"another month", [](UCalendar& c) { c.SetMonth(2020, 9); }, SDate(2020, 9, 28)},
+      {"a month step", [](UCalendar& c) { c.StepMonth(-1); }, SDate(2020, 7, 27)},
+      {"another first weekday", [](UCalendar& c) { c.firstDayOfWeek = 1; c.UpdateFooter(); }, SDate(2020, 8, 25)},
+      {"today's month", [](UCalendar& c) { c.UpdateToday(); }, SDate()},
+      {"a footer design", [](UCalendar& c) { c.SetFooterDesign(0); }, SDate(2020, 8, 31)},  // still split
+  };
+  for (const Case& k : cases) {
+    UCalendar c;
+    c.SetMonth(2020, 8);
+    ASSERT_TRUE(c.SelectDate(SDate(2020, 8, 31)));  // the lower half of column 1, row 6
+    k.change(c);
+    EXPECT_TRUE(c.SelectedHalf() == 0 || c.IsSplitCell(c.SelectedColumn(), c.SelectedRow())) << k.what;
+    const SDate shown = c.HitTestSelection().date;
+    if (!k.selected.IsNull()) {
+      EXPECT_EQ(shown, k.selected) << k.what;
+    } else {
+      EXPECT_EQ(shown, c.HitTest(c.SelectedColumn(), c.SelectedRow(), c.SelectedHalf()).date) << k.what;
+      if (!shown.IsNull()) {
+        EXPECT_EQ(shown.GetMonth(), c.DisplayMonth()) << k.what;
+      }
+    }
+  }
+}
+
 TEST(UCalendarHitTest, TwoMonthDisplay) {
   UCalendar c;
   c.SetLinesDesign(2);
