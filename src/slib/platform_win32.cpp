@@ -147,9 +147,12 @@ int SystemMessageBox(void* owner, const char* text, const char* caption, unsigne
 
 std::string SystemErrorText(int32_t number) {
   char buffer[256] = {};
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, static_cast<DWORD>(number), 0x400, buffer,
-                 sizeof buffer, nullptr);
-  return buffer;
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                      static_cast<DWORD>(number), 0x400, buffer, sizeof buffer, nullptr);
+  // The system's texts end with a line end; callers place the message in lines of their own.
+  std::string text(buffer, length);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+  return text;
 }
 
 }  // namespace slib::platform
