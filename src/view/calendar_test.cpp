@@ -142,12 +142,16 @@ TEST(UCalendarHitTest, TheLowerHalfGoesWhenTheCellIsNoLongerSplit) {
     SDate selected;  // null: whatever today's month shows
   };
   const Case cases[] = {
-      {"six lines", [](UCalendar& c) { c.SetLinesDesign(0); }, SDate(2020, 8, 24)},
+      {"six lines", [](UCalendar& c) { Change(c, [](UCalendarSettings& s) { s.designs.lines = SLinesDesign::kSixWeeks; }); },
+       SDate(2020, 8, 24)},
       {"another month", [](UCalendar& c) { c.SetMonth(2020, 9); }, SDate(2020, 9, 28)},
       {"a month step", [](UCalendar& c) { c.StepMonth(-1); }, SDate(2020, 7, 27)},
-      {"another first weekday", [](UCalendar& c) { c.firstDayOfWeek = 1; c.UpdateFooter(); }, SDate(2020, 8, 25)},
+      {"another first weekday", [](UCalendar& c) { Change(c, [](UCalendarSettings& s) { s.firstDayOfWeek = 1; }); },
+       SDate(2020, 8, 25)},
       {"today's month", [](UCalendar& c) { c.UpdateToday(); }, SDate()},
-      {"a footer design", [](UCalendar& c) { c.SetFooterDesign(0); }, SDate(2020, 8, 31)},  // still split
+      {"a footer design",  // the cell is still split
+       [](UCalendar& c) { Change(c, [](UCalendarSettings& s) { s.designs.footer = SFooterDesign::kBottom1; }); },
+       SDate(2020, 8, 31)},
   };
   for (const Case& k : cases) {
     UCalendar c;
