@@ -6,6 +6,7 @@
 #include <string>
 
 #include "slib/font.h"
+#include "slib/platform.h"
 #include "support/test_support.h"
 #include "view/bitmap.h"
 
@@ -49,7 +50,13 @@ TEST(EastAsianText, IsDrawnWithRealGlyphs) {
       {949, "kr", "IPAGothic", "한", "글"},
 #endif
   };
+  [[maybe_unused]] const int systemCodePage = platform::AnsiCodePage();
   for (const Case& c : cases) {
+#ifdef _WIN32
+    // GDI reads the character codes in the system's code page: each
+    // language is checked in its own locale (scripts/test runs them all).
+    if (c.codePage != systemCodePage) continue;
+#endif
     ruvane::testing::ScopedLocale locale(c.codePage, c.language);
     int firstInk = 0;
     int secondInk = 0;
@@ -57,7 +64,7 @@ TEST(EastAsianText, IsDrawnWithRealGlyphs) {
     const std::string second = Picture(c, c.second, secondInk);
     EXPECT_GT(firstInk, 40) << c.language << " " << c.face;
     EXPECT_GT(secondInk, 40) << c.language << " " << c.face;
-    EXPECT_NE(first, second) << c.language << " " << c.face << ": both are the missing-glyph box";
+    EXPECT_TRUE(first != second) << c.language << " " << c.face << ": both are the missing-glyph box";
   }
 }
 
