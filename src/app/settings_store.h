@@ -12,6 +12,8 @@
 
 namespace slib {
 
+struct ApplicationState;
+
 // The key that holds the settings, below the user's hive.
 constexpr char kSettingsKey[] = "HKCU\\Software\\Orvath\\RuvaneCalendar";
 // The maker's address, written beside the settings.
@@ -55,5 +57,13 @@ void LoadDataFiles(UCalendar& calendar, const UDataFolders& folders, bool memoDi
 // and leaves memoDirty set, so the next hide tries again. Returns the error.
 SError SaveMemoFile(const UCalendar& calendar, const UDataFolders& folders, bool& memoDirty,
                     UMemoStore& unsavedMemos);
+
+// Windows only (settings_store_win32.cpp). At a show: fills the fresh
+// calendar object from the data files and the registry key, moves the window
+// to the stored position and applies the transparency.
+void LoadSettings(void* window, ApplicationState& app);
+// At a hide: the memo file when memoDirty, then every value of the key
+// (values already stored with the same text are not written again).
+void SaveSettings(void* window, ApplicationState& app);
 
 }  // namespace slib
