@@ -16,7 +16,7 @@ constexpr int kMaxFontSize = 255;
 constexpr int kMaxMargin = 1000;
 
 struct Settings {
-  UCalendar& calendar;
+  UCalendarSettings& calendar;
   UShellSettings& shell;
 };
 
@@ -36,19 +36,19 @@ SString NameList(SString& names) {
 }
 
 // The colour rows differ only in their field.
-template <SColor UCalendar::*field>
+template <SColor UCalendarSettings::*field>
 Row ColorRow(const char* name) {
   return {name, [](SStringUnion t, Settings& s) { s.calendar.*field = SColor::FromText(t); },
           [](Settings& s) { return (s.calendar.*field).ToText(); }, false};
 }
 
-SString WriteFlags(const UCalendar& c) {
+SString WriteFlags(const UCalendarSettings& c) {
   SString flags(c.monochromeMode ? "P" : "p");
   flags.Append(c.showNeighbourMonths ? "N" : "n");
   return flags;
 }
 
-void ReadFlags(SStringUnion text, UCalendar& c) {
+void ReadFlags(SStringUnion text, UCalendarSettings& c) {
   for (const char* p = text.begin(); p < text.end() && *p >= 0x20 && *p <= 0x7E; ++p) {
     switch (*p) {
       case 'P': c.monochromeMode = true; break;
@@ -60,21 +60,12 @@ void ReadFlags(SStringUnion text, UCalendar& c) {
   }
 }
 
-void ReadFontSizes(SStringUnion text, UCalendar& c) {
+void ReadFontSizes(SStringUnion text, UCalendarSettings& c) {
   int32_t sizes[4];
   ReadNumberList(text, sizes, 4);
   int* fields[4] = {&c.largeFontSize, &c.mediumFontSize, &c.smallFontSize, &c.microFontSize};
   for (int i = 0; i < 4; ++i)
     if (sizes[i] >= kMinFontSize && sizes[i] <= kMaxFontSize) *fields[i] = sizes[i];
-}
-
-SDesigns DesignsOf(const UCalendar& c) {
-  SDesigns d;
-  d.header = c.HeaderDesign();
-  d.weekdayIndex = c.WeekdayIndexDesign();
-  d.lines = c.LinesDesign();
-  d.footer = c.FooterDesign();
-  return d;
 }
 
 // The values in the order they are applied and written.
@@ -100,9 +91,9 @@ const Row kRows[] = {
      [](SStringUnion t, Settings& s) {
        int32_t size[2];
        ReadNumberList(t, size, 2);
-       s.calendar.SetCellSize(size[0], size[1]);
+       s.calendar.cellSize = ClampCellSize(SSquare(size[0], size[1]));
      },
-     [](Settings& s) { return s.calendar.GetCellSize().ToText(); }, false},
+     [](Settings& s) { return s.calendar.cellSize.ToText(); }, false},
     {"Margin",
      [](SStringUnion t, Settings& s) {
        const SMargin m = SMargin::FromText(t);
@@ -118,35 +109,32 @@ const Row kRows[] = {
      [](Settings& s) { return NameList(s.calendar.eraTable); }, false},
     {"FontSize", [](SStringUnion t, Settings& s) { ReadFontSizes(t, s.calendar); },
      [](Settings& s) {
-       const UCalendar& c = s.calendar;
+       const UCalendarSettings& c = s.calendar;
        return Pair(c.largeFontSize, c.mediumFontSize) + "," + Pair(c.smallFontSize, c.microFontSize);
      },
      false},
-    ColorRow<&UCalendar::headerColor>("ColorHeader"),
-    ColorRow<&UCalendar::footerColor>("ColorFooter"),
-    ColorRow<&UCalendar::selectionColor>("ColorSelection"),
-    ColorRow<&UCalendar::todayColor>("ColorToday"),
-    ColorRow<&UCalendar::backgroundColor>("ColorBackground"),
-    ColorRow<&UCalendar::normalColor>("Color01"),
-    ColorRow<&UCalendar::semiHolidayColor>("Color02"),
-    ColorRow<&UCalendar::holidayColor>("Color03"),
-    ColorRow<&UCalendar::nationalHolidayColor>("Color04"),
-    ColorRow<&UCalendar::customHolidayColor>("Color05"),
+    ColorRow<&UCalendarSettings::headerColor>("ColorHeader"),
+    ColorRow<&UCalendarSettings::footerColor>("ColorFooter"),
+    ColorRow<&UCalendarSettings::selectionColor>("ColorSelection"),
+    ColorRow<&UCalendarSettings::todayColor>("ColorToday"),
+    ColorRow<&UCalendarSettings::backgroundColor>("ColorBackground"),
+    ColorRow<&UCalendarSettings::normalColor>("Color01"),
+    ColorRow<&UCalendarSettings::semiHolidayColor>("Color02"),
+    ColorRow<&UCalendarSettings::holidayColor>("Color03"),
+    ColorRow<&UCalendarSettings::nationalHolidayColor>("Color04"),
+    ColorRow<&UCalendarSettings::customHolidayColor>("Color05"),
     {"CountDown", [](SStringUnion t, Settings& s) { ReadCountDown(t, s.calendar); },
      [](Settings& s) { return WriteCountDown(s.calendar); }, false},
     {"Design",
-     [](SStringUnion t, Settings& s) {
-       SDesigns d = ReadDesignCodes(t, DesignsOf(s.calendar));
-       s.calendar.SetDesign(d.header, d.weekdayIndex, d.footer, d.lines);
-     },
-     [](Settings& s) { return WriteDesignCodes(DesignsOf(s.calendar)); }, false},
+     [](SStringUnion t, Settings& s) { s.calendar.designs = ReadDesignCodes(t, s.calendar.designs); },
+     [](Settings& s) { return WriteDesignCodes(s.calendar.designs); }, false},
     {"Flags", [](SStringUnion t, Settings& s) { ReadFlags(t, s.calendar); },
      [](Settings& s) { return WriteFlags(s.calendar); }, false},
 };
 
 }  // namespace
 
-void ReadSettingsMap(const SMapText& values, UCalendar& calendar, UShellSettings& shell) {
+void ReadSettingsMap(const SMapText& values, UCalendarSettings& calendar, UShellSettings& shell) {
   Settings settings{calendar, shell};
   for (const Row& row : kRows) {
     const SString text = values.FindValue(SString(row.name));
@@ -154,7 +142,7 @@ void ReadSettingsMap(const SMapText& values, UCalendar& calendar, UShellSettings
   }
 }
 
-SMapText WriteSettingsMap(UCalendar& calendar, const UShellSettings& shell, const USettingsInfo& info) {
+SMapText WriteSettingsMap(UCalendarSettings& calendar, const UShellSettings& shell, const USettingsInfo& info) {
   UShellSettings shellCopy = shell;
   Settings settings{calendar, shellCopy};
   SMapText values;

@@ -7,7 +7,7 @@
 #include "slib/geometry.h"
 #include "slib/map.h"
 #include "slib/string.h"
-#include "view/calendar.h"
+#include "view/calendar_settings.h"
 
 namespace slib {
 
@@ -26,14 +26,15 @@ struct USettingsInfo {
   SString installDirectory;  // the program folder with its separator
 };
 
-// Applies the values of the map in the order of the table. A value missing
+// Reads the values of the map into the settings in the order of the table
+// (the caller applies them with UCalendar::ApplySettings). A value missing
 // or empty keeps its setting, except the background image, font face, first
 // day of week and transparency, which then become empty or 0. Names are
 // matched exactly, case included.
-void ReadSettingsMap(const SMapText& values, UCalendar& calendar, UShellSettings& shell);
+void ReadSettingsMap(const SMapText& values, UCalendarSettings& calendar, UShellSettings& shell);
 
 // Every value of the table in its written form, then the three texts of
-// info. An empty name format is written (and set in the calendar) as " ".
-SMapText WriteSettingsMap(UCalendar& calendar, const UShellSettings& shell, const USettingsInfo& info);
+// info. An empty name format is written (and set in the settings) as " ".
+SMapText WriteSettingsMap(UCalendarSettings& calendar, const UShellSettings& shell, const USettingsInfo& info);
 
 }  // namespace slib

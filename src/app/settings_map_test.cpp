@@ -6,6 +6,7 @@
 
 #include "formatting/date_text.h"
 #include "support/scratch_folder.h"
+#include "view/calendar.h"
 
 namespace slib {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 std::string RoundTrip(const char* name, const char* stored, const char* written) {
   SMapText values;
   values.Add(SString(name), SString(stored));
-  UCalendar calendar;
+  UCalendarSettings calendar;
   UShellSettings shell;
   ReadSettingsMap(values, calendar, shell);
   return S(WriteSettingsMap(calendar, shell, USettingsInfo()).FindValue(SString(written)));
@@ -68,7 +69,7 @@ TEST(SettingsMap, StoredValuesAreReadAndWrittenBackInTheirNormalForm) {
 }
 
 TEST(SettingsMap, AbsentValuesGiveTheDefaultsAndEveryValueIsWritten) {
-  UCalendar calendar;
+  UCalendarSettings calendar;
   calendar.fontFace = "Before";
   UShellSettings shell;
   shell.backgroundImagePath = "before.bmp";
@@ -103,7 +104,7 @@ TEST(SettingsMap, AbsentValuesGiveTheDefaultsAndEveryValueIsWritten) {
 }
 
 TEST(SettingsMap, EmptyNameListsAreWrittenAsOneSpace) {
-  UCalendar calendar;
+  UCalendarSettings calendar;
   calendar.weekdayNames = "";
   calendar.monthNames = "";
   calendar.eraTable = "";
@@ -130,22 +131,23 @@ TEST(SettingsMap, GarbageInEveryValueIsReadAndDrawn) {
       std::string(300, 'x'),
       "#", "#zzzzzz", "#1", "(((,,,)))", "L", "\t\r\n",
   };
-  UCalendar defaults;
+  UCalendarSettings defaults;
   const SMapText names = WriteSettingsMap(defaults, UShellSettings(), USettingsInfo());
   for (const std::string& text : garbage) {
     SMapText values;
     for (int i = 0; i < names.Count(); ++i) values.Add(names.Key(i), SString(std::string_view(text)));
-    UCalendar calendar;
+    UCalendarSettings settings;
     UShellSettings shell;
-    ReadSettingsMap(values, calendar, shell);
-    calendar.UpdateFooter();
+    ReadSettingsMap(values, settings, shell);
+    UCalendar calendar;
+    calendar.ApplySettings(settings);
     SBitmap client;
     ASSERT_FALSE(client.Create(400, 300, false, 24));
     const SRect area(0, 0, 400, 300);
     calendar.DrawAll(client, &area);
     EXPECT_GE(shell.transparency, 0);
     EXPECT_LE(shell.transparency, 240);
-    EXPECT_FALSE(WriteSettingsMap(calendar, shell, USettingsInfo()).IsEmpty());
+    EXPECT_FALSE(WriteSettingsMap(settings, shell, USettingsInfo()).IsEmpty());
   }
 }
 

@@ -142,15 +142,15 @@ TEST(MemoFile, ABadMemoFileIsReportedAndFormatLinesReplaceTheFormats) {
   f.Write("program/format.txt", "H0\r\n\r\n\r\n\r\nF0\r\n");
   f.Write("program/holidays.txt", kGoodScript);
   UCalendar calendar;
-  const SString secondHeader = calendar.headerFormats[1];
+  const SString secondHeader = calendar.GetSettings().headerFormats[1];
   MessageBoxCapture boxes;
   LoadDataFiles(calendar, f.folders, false, UMemoStore());
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Failed to load memo.");
   EXPECT_EQ(S(calendar.FindMemo(SDate(2024, 5, 6))), "kept");
-  EXPECT_EQ(S(calendar.headerFormats[0]), "H0");
-  EXPECT_EQ(S(calendar.headerFormats[1]), S(secondHeader));
-  EXPECT_EQ(S(calendar.footerFormats[0]), "F0");
+  EXPECT_EQ(S(calendar.GetSettings().headerFormats[0]), "H0");
+  EXPECT_EQ(S(calendar.GetSettings().headerFormats[1]), S(secondHeader));
+  EXPECT_EQ(S(calendar.GetSettings().footerFormats[0]), "F0");
 }
 
 }  // namespace

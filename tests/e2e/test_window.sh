@@ -1,0 +1,18 @@
+# The calendar window as it opens, and closing it.
+
+# The client area is what rcal draws for this month, in both languages.
+test_window_client_area_is_the_rendered_month() {
+  local lang
+  for lang in ja en; do
+    # Each language from its defaults: a hide keeps the name lists in the key.
+    wine reg delete 'HKCU\Software\Orvath' /f >/dev/null 2>&1
+    e2e_start $lang || return 1
+    e2e_client_shot "$E2E_WORK/client-$lang.png"
+    # Both read holidays.txt beside them.
+    e2e_render "$E2E_WORK/render-$lang.png" "$(date +%Y/%m)"
+    e2e_same_picture "$E2E_WORK/client-$lang.png" "$E2E_WORK/render-$lang.png" "client area ($lang)"
+    e2e_expect "window style ($lang)" 0x94CA0000 "$(e2e_window_value style)"
+    e2e_key Escape
+    e2e_expect "exit code after Escape ($lang)" 0 "$(e2e_wait_exit)"
+  done
+}
