@@ -4,6 +4,7 @@
 
 #include "app/tray_icon.h"
 #include "slib/language.h"
+#include "slib/platform.h"
 #include "support/test_support.h"
 
 namespace slib {

@@ -270,7 +270,9 @@ void MoveSelection(HWND hwnd, int dx, int dy) {
 
 void OnKeyDown(HWND hwnd, WPARAM key) {
   if (!Calendar()) return;
-  const bool ctrl = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+  // The state when the key was pressed: a queue that lags behind the keyboard
+  // must not take Ctrl+arrow for a plain arrow.
+  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   switch (key) {
     case VK_APPS: ShowMainMenu(hwnd, POINT{0, 0}); break;
     case VK_RETURN: PostCommand(hwnd, "memo"); break;

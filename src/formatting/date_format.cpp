@@ -6,7 +6,7 @@
 #include "dates/calendar.h"
 #include "slib/number.h"
 #include "slib/language.h"
-#include "slib/platform.h"
+#include "slib/platform_locale.h"
 
 namespace slib {
 namespace {

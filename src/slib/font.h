@@ -8,7 +8,7 @@
 #include "slib/array.h"
 #include "slib/color.h"
 #include "slib/geometry.h"
-#include "slib/platform.h"
+#include "slib/platform_glyphs.h"
 #include "slib/string.h"
 
 namespace slib {
