@@ -57,12 +57,4 @@ SString MemoPrompt(const UCalendar& calendar, SDate date);
 // same Japanese text as the calendar's copy text, whatever the code page.
 std::u16string CopyTextUnicode(const UCalendar& calendar);
 
-// Help files beside the program in the order they are tried.
-struct SHelpFile {
-  enum class Kind { kHtmlHelp, kWinHelp, kShell };
-  SString path;
-  Kind kind;
-};
-std::vector<SHelpFile> HelpCandidates(const SString& modulePath);
-
 }  // namespace slib

@@ -2,7 +2,7 @@
 // API can answer about the running calendar window, one command per run,
 // as "key=value" lines on standard output (texts in UTF-8).
 //
-//   window             visible, style, exstyle, window and client rectangles (screen), title
+//   window             foreground, visible, style, exstyle, window and client rectangles (screen), title
 //   region [x y ...]   the window region's rectangle count and bounds, and for each
 //                      point (window coordinates) whether it is inside
 //   layered            the layered window attributes
@@ -65,6 +65,7 @@ int Window(HWND w) {
   GetClientRect(w, &c);
   POINT origin{0, 0};
   ClientToScreen(w, &origin);
+  std::printf("foreground=%d\n", GetForegroundWindow() == w ? 1 : 0);
   std::printf("visible=%d\nstyle=0x%08lX\nexstyle=0x%08lX\nwindow=%ld,%ld,%ld,%ld\nclient=%ld,%ld,%ld,%ld\ntitle=%s\n",
               IsWindowVisible(w) ? 1 : 0, static_cast<unsigned long>(GetWindowLongA(w, GWL_STYLE)),
               static_cast<unsigned long>(GetWindowLongA(w, GWL_EXSTYLE)), r.left, r.top, r.right, r.bottom, origin.x,
