@@ -31,11 +31,6 @@ void CheckItem(void* menu, const char* name, bool checked) {
   CheckMenuItem(static_cast<HMENU>(menu), static_cast<UINT>(CommandId(name)), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-// ---- Settings persistence: the calendar's settings and data files are
-// loaded when the window is shown and saved when it is hidden. ----
-void LoadCalendarSettings(ApplicationState&) {}
-void SaveCalendarSettings(ApplicationState&) {}
-
 // ---- Painting ----
 
 void PaintContent(HDC dc, const RECT* update) {
@@ -64,7 +59,7 @@ void PaintWith(HWND hwnd, Draw draw) {
 void ShowCalendar(HWND hwnd) {
   ApplicationState& app = App();
   if (!app.calendar) app.calendar = std::make_unique<UCalendar>();
-  LoadCalendarSettings(app);
+  LoadSettings(hwnd, app);
   SetTimer(hwnd, kDayTimer, 1000, nullptr);
   SetWindowTextA(hwnd, GetApplicationTitle().c_str());
   RefreshWindow(hwnd, true);
@@ -73,7 +68,7 @@ void ShowCalendar(HWND hwnd) {
 void HideCalendar(HWND hwnd) {
   ApplicationState& app = App();
   if (!app.calendar) return;
-  SaveCalendarSettings(app);
+  SaveSettings(hwnd, app);
   KillTimer(hwnd, kDayTimer);
   app.calendar.reset();
 }
