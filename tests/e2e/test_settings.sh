@@ -248,3 +248,89 @@ test_settings_memo_file_untouched_without_an_edit() {
   [ -e "$user/memo.bak" ] && e2e_fail "memo.bak made without an edit"
   return 0
 }
+
+# settings_type_memo DAY TEXT: double-clicks the day of this month (default
+# design), pastes TEXT (UTF-8, through the clipboard as a user without an
+# input method would) into the memo dialog and confirms it.
+settings_type_memo() {
+  local cx cy first cell
+  IFS=, read -r cx cy _ _ <<<"$(e2e_window_value client)"
+  first=$(date -d "$(date +%Y-%m-01)" +%w)
+  cell=$((first + $1 - 1))
+  xdotool mousemove $((cx + 4 + cell % 7 * 32 + 16)) $((cy + 4 + (2 + cell / 7) * 24 + 12))
+  sleep 0.3
+  xdotool click --repeat 2 --delay 80 1
+  for _ in $(seq 25); do e2e_probe dialogs >/dev/null && break; sleep 0.2; done
+  e2e_probe dialogs >/dev/null || { e2e_fail "no memo dialog"; return 1; }
+  printf '%s' "$2" | xclip -selection clipboard
+  sleep 0.3
+  xdotool key --delay 80 ctrl+a ctrl+v Return
+  sleep 0.7
+  xdotool mousemove 1000 10
+}
+# The memo file's line for a day of this month, in UTF-8.
+settings_memo_line() {
+  iconv -f CP932 -t UTF-8 "$(SETTINGS_USER_DIR)/memo.txt" | tr -d '\r' | grep "^$(date +%Y/%m)/$(printf %02d "$1")="
+}
+
+# A memo typed in the dialog is in memo.txt (code page 932) after the hide,
+# and the file before it is memo.bak.
+test_settings_memo_saved_with_its_backup() {
+  e2e_start ja || return 1
+  settings_type_memo 10 "歯医者" || return 1
+  settings_close
+  local user
+  user=$(SETTINGS_USER_DIR)
+  e2e_expect "memo line" "$(date +%Y/%m)/10=歯医者" "$(settings_memo_line 10)"
+  grep -q "$(printf '\x8e\x95\x88\xe3\x8e\xd2')" "$user/memo.txt" || e2e_fail "memo.txt is not in code page 932"
+  head -c 24 "$user/memo.txt" | grep -q '^;Ruvane Calendar Memo ' || e2e_fail "no comment line"
+  [ -e "$user/memo.bak" ] && e2e_fail "memo.bak without an earlier memo.txt"
+  cp "$user/memo.txt" "$E2E_WORK/memo-first.txt"
+
+  e2e_start ja || return 1
+  settings_type_memo 11 "会議" || return 1
+  settings_close
+  e2e_expect "both memos" "2" "$(iconv -f CP932 -t UTF-8 "$user/memo.txt" | grep -c '^[0-9]')"
+  cmp -s "$user/memo.bak" "$E2E_WORK/memo-first.txt" || e2e_fail "memo.bak is not the previous memo.txt"
+}
+
+# With memo.txt not writable (its temporary file memo.txt~ held by a folder of
+# that name: the tests run as root, so permissions would not stop a write),
+# a hide says so, keeps memo.txt, and the memo stays for the next show and is
+# saved at the first hide after the folder is writable again. The program
+# stays in the tray between hides (started with /j, shown by a second start).
+test_settings_memo_kept_when_it_cannot_be_saved() {
+  local user
+  user=$(SETTINGS_USER_DIR)
+  mkdir -p "$user/memo.txt~"
+  printf ';old\r\n%s=old\r\n' "$(date +%Y/%m)/03" >"$user/memo.txt"
+  cp "$user/memo.txt" "$E2E_WORK/memo-old.txt"
+  e2e_start ja /j || return 1
+  LANG=ja_JP.UTF-8 timeout 20 wine "$E2E_EXE" >/dev/null 2>&1
+  sleep 1
+  settings_type_memo 12 "締切" || return 1
+  wine taskkill /im RuvaneCalendar.exe >/dev/null 2>&1
+  for _ in $(seq 25); do e2e_probe dialogs >"$E2E_WORK/box.txt" 2>/dev/null && break; sleep 0.2; done
+  settings_expect_text "save failure message" "メモをセーブできませんでした。" "$E2E_WORK/box.txt"
+  e2e_probe press 1 >/dev/null
+  sleep 0.7
+  e2e_expect "hidden in the tray" 0 "$(e2e_window_value visible)"
+  cmp -s "$user/memo.txt" "$E2E_WORK/memo-old.txt" || e2e_fail "memo.txt changed by the failed save"
+
+  # The next show has the unsaved memo (and the old ones) on screen.
+  LANG=ja_JP.UTF-8 timeout 20 wine "$E2E_EXE" >/dev/null 2>&1
+  sleep 1
+  xdotool mousemove 1000 10
+  printf ';old\r\n%s=old\r\n%s=%s\r\n' "$(date +%Y/%m)/03" "$(date +%Y/%m)/12" \
+    "$(printf '締切' | iconv -f UTF-8 -t CP932)" >"$E2E_WORK/memo-expected.txt"
+  e2e_shows "$(date +%Y/%m)" "unsaved memo shown" --memo "$(winepath -w "$E2E_WORK/memo-expected.txt" 2>/dev/null)"
+
+  rmdir "$user/memo.txt~"
+  wine taskkill /im RuvaneCalendar.exe >/dev/null 2>&1
+  sleep 1.5
+  e2e_probe dialogs >/dev/null && e2e_fail "a message box at the good save"
+  e2e_expect "saved at the next hide" "$(date +%Y/%m)/12=締切" "$(settings_memo_line 12)"
+  cmp -s "$user/memo.bak" "$E2E_WORK/memo-old.txt" || e2e_fail "memo.bak is not the old memo.txt"
+  wine taskkill /f /im RuvaneCalendar.exe >/dev/null 2>&1
+  return 0
+}
