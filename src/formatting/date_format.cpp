@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "dates/calendar.h"
+#include "dates/calendar_systems.h"
 #include "slib/number.h"
 #include "slib/language.h"
 #include "slib/platform_locale.h"
