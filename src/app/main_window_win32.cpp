@@ -11,11 +11,11 @@
 #include "app/commands.h"
 #include "app/dialog_runs.h"
 #include "app/main_window.h"
+#include "app/shell.h"
 #include "app/settings_store.h"
 #include "app/window_shape.h"
 #include "slib/language.h"
 #include "slib/message.h"
-#include "slib/path.h"
 #include "widgets/shell.h"
 
 namespace slib {
@@ -30,11 +30,6 @@ void PostCommand(HWND hwnd, const char* name) { PostMessageA(hwnd, WM_COMMAND, s
 void CheckItem(void* menu, const char* name, bool checked) {
   CheckMenuItem(static_cast<HMENU>(menu), static_cast<UINT>(CommandId(name)), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
-
-// ---- Settings persistence: the calendar's settings and data files are
-// loaded when the window is shown and saved when it is hidden. ----
-void LoadCalendarSettings(ApplicationState&) {}
-void SaveCalendarSettings(ApplicationState&) {}
 
 // ---- Painting ----
 
@@ -64,7 +59,7 @@ void PaintWith(HWND hwnd, Draw draw) {
 void ShowCalendar(HWND hwnd) {
   ApplicationState& app = App();
   if (!app.calendar) app.calendar = std::make_unique<UCalendar>();
-  LoadCalendarSettings(app);
+  LoadSettings(hwnd, app);
   SetTimer(hwnd, kDayTimer, 1000, nullptr);
   SetWindowTextA(hwnd, GetApplicationTitle().c_str());
   RefreshWindow(hwnd, true);
@@ -73,7 +68,7 @@ void ShowCalendar(HWND hwnd) {
 void HideCalendar(HWND hwnd) {
   ApplicationState& app = App();
   if (!app.calendar) return;
-  SaveCalendarSettings(app);
+  SaveSettings(hwnd, app);
   KillTimer(hwnd, kDayTimer);
   app.calendar.reset();
 }
@@ -334,8 +329,7 @@ void OnMouseMove(HWND hwnd, POINT p) {
 
 void OnTrayCallback(HWND hwnd, LPARAM mouseMessage) {
   if (mouseMessage == WM_RBUTTONUP) {
-    POINT p{0, 0};
-    GetCursorPos(&p);
+    const SPoint p = CursorPosition();
     // The tray menu closes when the user clicks elsewhere only if its owner is
     // the foreground window.
     SetForegroundWindow(hwnd);

@@ -132,19 +132,12 @@ constexpr SErrorTable::Row kOtherRows[] = {
     {"invalidpointer", "無効なポインタです。"},
 };
 
-// Masks every floating-point exception before anything else runs, so that
-// the astronomy never traps on the extreme values it may meet.
-struct StartupEnvironment {
-  StartupEnvironment() { platform::MaskFloatingPointExceptions(); }
-};
-
 // The core table first, then the library's other rows; every lookup and every
 // other module's table goes through here first, so the core codes come first.
 void EnsureLibraryErrors() {
   static bool started = false;
   if (started) return;
   started = true;
-  static StartupEnvironment environment;
   static SErrorTable core(kCoreRows, static_cast<int>(std::size(kCoreRows)));
   static SErrorTable others(kOtherRows, static_cast<int>(std::size(kOtherRows)));
 }
@@ -179,6 +172,13 @@ SString SError::Message() const {
     if (const SErrorDefinition* d = SErrorDefinition::Find(code_)) return FromUtf8(d->MessageUtf8());
   }
   return SString("Error");
+}
+
+std::string SError::MessageUtf8() const {
+  if (code_ > 0 && code_ < kSystemBase) {
+    if (const SErrorDefinition* d = SErrorDefinition::Find(code_)) return d->MessageUtf8();
+  }
+  return ToUtf8(Message());
 }
 
 void SErrorDefinition::Register(const char* identifier, const char* message) {

@@ -210,13 +210,11 @@ e2e_client_shot() {
 e2e_screen_shot() { import -window root "$1"; }
 
 # e2e_render FILE.png MONTH [rcal options]: what rcal.exe draws for the
-# month in the calendar's locale. Until the window loads the holiday script
-# at its show, rcal draws with an empty one too.
+# month in the calendar's locale; both read the holidays.txt beside them
+# unless a --script option names another.
 e2e_render() {
   local out=$1 month=$2
   shift 2
-  : >"$E2E_WORK/no-holidays.txt"
-  set -- --script "$(winepath -w "$E2E_WORK/no-holidays.txt" 2>/dev/null)" "$@"
   local lang=en
   [ "${E2E_LANG:-}" = ja_JP.UTF-8 ] && lang=ja
   env LANG="${E2E_LANG:-en_US.UTF-8}" LC_ALL="${E2E_LANG:-en_US.UTF-8}" ${E2E_TZ:+TZ="$E2E_TZ"} \
@@ -263,6 +261,14 @@ e2e_settle() {
     previous=$now
     sleep 1
   done
+}
+
+# Activates the calendar as a user would: a click on its caption.
+e2e_activate() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$(e2e_window_value window)"
+  xdotool mousemove $(((l + r) / 2 - 30)) $((t + 10)) click 1 mousemove 1000 10
+  sleep 0.4
 }
 
 # Closes an open menu by a click on the desktop beside it.

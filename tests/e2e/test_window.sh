@@ -5,6 +5,8 @@
 test_window_client_area_is_the_rendered_month() {
   local lang
   for lang in ja en; do
+    # Each language from its defaults: a hide keeps the name lists in the key.
+    wine reg delete 'HKCU\Software\Orvath' /f >/dev/null 2>&1
     e2e_start $lang || return 1
     e2e_shows "$(date +%Y/%m)" "client area ($lang)"
     e2e_expect "window style ($lang)" 0x94CA0000 "$(e2e_window_value style)"
