@@ -92,3 +92,24 @@ test_package_f1_opens_the_help() {
   e2e_screen_shot "$E2E_WORK/help.png"
   e2e_key Escape
 }
+
+# One version number everywhere: the packages' names, the programs' version
+# resources, rcal --version and the about box.
+test_package_versions_agree() {
+  local version file
+  version=$(e2e_project_version)
+  for file in .zip -setup.exe; do
+    e2e_package $file >/dev/null || e2e_fail "dist/ has no RuvaneCalendar-$version$file"
+  done
+  for file in "$E2E_BIN/RuvaneCalendar.exe" "$(e2e_package -setup.exe)"; do
+    e2e_expect "versions of $(basename "$file")" "FileVersion=$version ProductVersion=$version" \
+      "$(e2e_probe version "$(winepath -w "$file")" | tr '\n' ' ' | sed 's/ $//')"
+  done
+  e2e_expect "rcal.exe --version" "rcal $version" "$(wine "$E2E_BIN/rcal.exe" --version 2>&1 | tr -d '\r')"
+  e2e_start en || return 1
+  e2e_key Menu a
+  e2e_eventually "e2e_probe dialogs | grep -q 'ver\.$version'" \
+    || e2e_fail "the about box does not show ver.$version: $(e2e_probe dialogs)"
+  e2e_key Return
+  e2e_key Escape
+}
