@@ -12,6 +12,7 @@
 #include "slib/font.h"
 #include "slib/language.h"
 #include "slib/message.h"
+#include "slib/path.h"
 #include "support/open_dialog_win32.h"
 
 namespace slib {
@@ -83,8 +84,9 @@ TEST(OptionDialog, ValuesComeBackAfterOkWithTheirRules) {
   WhileOpen act([&](HWND window) {
     HWND era = H(dialog.Control(OptionKey::kEraTable).Window());
     EXPECT_EQ(GetWindowTextLengthA(era), 300);
-    // Script buttons: no holiday script beside the test program.
-    EXPECT_FALSE(IsWindowEnabled(H(dialog.Control(OptionKey::kAllUsersScript).Window())));
+    // The all-users script button is enabled only when holidays.txt lies beside the program.
+    EXPECT_EQ(IsWindowEnabled(H(dialog.Control(OptionKey::kAllUsersScript).Window())) != 0,
+              IsFile(ModuleFolderFile("holidays.txt")));
     // The background Clear button empties the path.
     dialog.SetText(OptionKey::kBackgroundImage, "C:\\x.bmp");
     WhileOpen::Click(window, GetDlgCtrlID(H(dialog.Control(OptionKey::kClearBackground).Window())));
