@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dates/date.h"
+#include "holidays/holiday_script.h"
 #include "slib/language.h"
 #include "slib/message.h"
 #include "slib/platform.h"
@@ -120,6 +121,15 @@ bool ReadNumber(const std::string& text, size_t maxDigits, int& value) {
 }
 
 }  // namespace
+
+int LoadScript(const slib::SString& path, slib::SHolidayScript& script, const std::string& faultPrefix) {
+  slib::SArray<slib::SString> messages;
+  const slib::SError e = script.Load(path, messages);
+  if (!e) return 0;
+  if (messages.IsEmpty()) PrintUtf8Line(faultPrefix + slib::ToUtf8(e.Message()));
+  for (const slib::SString& m : messages) PrintLine(m);
+  return 1;
+}
 
 bool ParseDate(const std::string& text, slib::SDate& date) {
   const size_t first = text.find('/');

@@ -12,21 +12,10 @@
 namespace rcal {
 namespace {
 
-// Loads the script; when it does not load, prints its messages (or the
-// error of the file) and returns false.
-bool LoadScript(const std::string& path, slib::SHolidayScript& script) {
-  slib::SArray<slib::SString> messages;
-  const slib::SError e = script.Load(slib::FromUtf8(path), messages);
-  if (!e) return true;
-  if (messages.IsEmpty()) PrintLine(e.Message());
-  for (const slib::SString& m : messages) PrintLine(m);
-  return false;
-}
-
 int RunCheck(const Arguments& args) {
   if (args.positional.size() != 1) return UsageFault("check takes one script file");
   slib::SHolidayScript script;
-  return LoadScript(args.positional[0], script) ? 0 : 1;
+  return LoadScript(slib::FromUtf8(args.positional[0]), script, "");
 }
 
 int RunDays(const Arguments& args) {
@@ -37,7 +26,7 @@ int RunDays(const Arguments& args) {
     return UsageFault("dates are written YYYY/MM/DD");
   if (to < from) return UsageFault("the last date comes before the first");
   slib::SHolidayScript script;
-  if (!LoadScript(args.positional[0], script)) return 1;
+  if (LoadScript(slib::FromUtf8(args.positional[0]), script, "")) return 1;
   for (slib::SDate date = from; date <= to; date += 1) {
     const slib::SString kind = script.GetDayKind(date);
     const slib::SMap<slib::SString, slib::SString> festivals = script.GetFestivals(date);
