@@ -1,6 +1,6 @@
 // The main window's decisions, apart from the window: the title, the
 // background path of a month, wheel steps, which menu items are greyed, the
-// span message, the clipboard copy in Unicode and where help is looked for.
+// span message and the clipboard copy in Unicode.
 // main_window_win32.cpp applies them to the window.
 #pragma once
 

@@ -11,11 +11,11 @@
 #include "app/commands.h"
 #include "app/dialog_runs.h"
 #include "app/main_window.h"
+#include "app/shell.h"
 #include "app/settings_store.h"
 #include "app/window_shape.h"
 #include "slib/language.h"
 #include "slib/message.h"
-#include "slib/path.h"
 #include "widgets/shell.h"
 
 namespace slib {
@@ -328,8 +328,7 @@ void OnMouseMove(HWND hwnd, POINT p) {
 
 void OnTrayCallback(HWND hwnd, LPARAM mouseMessage) {
   if (mouseMessage == WM_RBUTTONUP) {
-    POINT p{0, 0};
-    GetCursorPos(&p);
+    const SPoint p = CursorPosition();
     // The tray menu closes when the user clicks elsewhere only if its owner is
     // the foreground window.
     SetForegroundWindow(hwnd);

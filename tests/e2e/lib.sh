@@ -263,6 +263,14 @@ e2e_settle() {
   done
 }
 
+# Activates the calendar as a user would: a click on its caption.
+e2e_activate() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$(e2e_window_value window)"
+  xdotool mousemove $(((l + r) / 2 - 30)) $((t + 10)) click 1 mousemove 1000 10
+  sleep 0.4
+}
+
 # Closes an open menu by a click on the desktop beside it.
 e2e_close_menu() {
   xdotool mousemove 60 60 click 1 mousemove 1000 10

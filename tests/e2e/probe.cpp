@@ -10,6 +10,8 @@
 //   dialogs            the open message boxes and dialogs: caption and static texts
 //   memory             the calendar process's working set in KiB
 //   press ID           clicks the button with this control id in the open dialog
+//   launch CLASS EXE [ARGS]  starts a program, prints the milliseconds until a
+//                      visible window of CLASS has no part left to paint, and closes it
 //   version FILE       the FileVersion and ProductVersion strings of a program's version resource
 // Exit code 1 when the window (or what the command asks about) is not there.
 #include <windows.h>
@@ -185,6 +187,37 @@ int Memory(HWND w) {
   return 0;
 }
 
+// The time from starting a program to the end of its window's first paint:
+// the window is visible and its update region is empty.
+int Launch(const char* className, int argc, char** argv) {
+  std::string commandLine = "\"" + std::string(argv[0]) + "\"";
+  for (int i = 1; i < argc; ++i) commandLine += std::string(" ") + argv[i];
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return 1;
+  for (;;) {
+    HWND w = FindWindowA(className, nullptr);
+    RECT pending;
+    if (w && IsWindowVisible(w) && !GetUpdateRect(w, &pending, FALSE)) break;
+    QueryPerformanceCounter(&now);
+    if ((now.QuadPart - start.QuadPart) / frequency.QuadPart > 30) return 1;
+    Sleep(1);
+  }
+  QueryPerformanceCounter(&now);
+  std::printf("milliseconds=%.1f\n", 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+                                         static_cast<double>(frequency.QuadPart));
+  PostMessageA(FindWindowA(className, nullptr), WM_CLOSE, 0, 0);
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,6 +227,7 @@ int main(int argc, char** argv) {
   if (command == "dialogs") return Dialogs();
   if (command == "version" && argc > 2) return Version(argv[2]);
   if (command == "press" && argc > 2) return Press(atoi(argv[2]));
+  if (command == "launch" && argc > 3) return Launch(argv[2], argc - 3, argv + 3);
   HWND w = Calendar();
   if (!w) return 1;
   if (command == "window") return Window(w);
