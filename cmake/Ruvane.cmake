@@ -1,7 +1,9 @@
 # ruvane_subsystem(NAME DEPENDS libs...)
 # Builds the folder's sources (all *.cpp except *_test.cpp and the platform
 # files of the other build) into the static library ruvane_NAME, and its
-# *_test.cpp files into the test program NAME_tests.
+# *_test.cpp files into the test program NAME_tests. A name_win32.cpp (the
+# Win32 adapter) builds only for Windows and a name_posix.cpp only for Linux;
+# every other file (the portable decisions) builds on both.
 function(ruvane_subsystem name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES;EXCLUDE" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -24,9 +26,17 @@ function(ruvane_subsystem name)
       list(APPEND lib_sources ${src})
     endif()
   endforeach()
-  add_library(ruvane_${name} STATIC ${lib_sources} ${ARG_SOURCES})
-  target_include_directories(ruvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(ruvane_${name} PUBLIC ${ARG_DEPENDS})
+  if(lib_sources OR ARG_SOURCES)
+    add_library(ruvane_${name} STATIC ${lib_sources} ${ARG_SOURCES})
+    target_include_directories(ruvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ruvane_${name} PUBLIC ${ARG_DEPENDS})
+  else()
+    # A folder with nothing for this build yet (Win32-only code on Linux)
+    # still gives its dependents a library to name.
+    add_library(ruvane_${name} INTERFACE)
+    target_include_directories(ruvane_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ruvane_${name} INTERFACE ${ARG_DEPENDS})
+  endif()
   if(RUVANE_TESTS AND test_sources)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ruvane_${name} ruvane_testsupport GTest::gtest_main GTest::gmock)
@@ -41,7 +51,7 @@ endfunction()
 # fuzz targets, benchmarks).
 function(ruvane_project_libraries var)
   set(libraries "")
-  foreach(lib ruvane_app ruvane_view ruvane_holidays ruvane_formatting ruvane_dates ruvane_slib)
+  foreach(lib ruvane_app ruvane_dialogs ruvane_widgets ruvane_view ruvane_holidays ruvane_formatting ruvane_dates ruvane_slib)
     if(TARGET ${lib})
       list(APPEND libraries ${lib})
     endif()

@@ -11,7 +11,7 @@ enum class Design { kHeader, kWeekdayIndex, kLines, kFooter };
 struct DesignCode {
   char code[3];
   Design design;
-  int value;
+  int value;     // the design's stored number
   bool written;  // the form SaveSettings writes; the others are only read
 };
 
@@ -26,12 +26,22 @@ constexpr DesignCode kCodes[] = {
     {"B0", Design::kFooter, 5, true},       {"R0", Design::kFooter, 5, false},
 };
 
-int& Slot(SDesigns& designs, Design design) {
+int ValueOf(const SDesigns& designs, Design design) {
   switch (design) {
-    case Design::kHeader: return designs.header;
-    case Design::kWeekdayIndex: return designs.weekdayIndex;
-    case Design::kLines: return designs.lines;
-    default: return designs.footer;
+    case Design::kHeader: return static_cast<int>(designs.header);
+    case Design::kWeekdayIndex: return static_cast<int>(designs.weekdayIndex);
+    case Design::kLines: return static_cast<int>(designs.lines);
+    case Design::kFooter: break;
+  }
+  return static_cast<int>(designs.footer);
+}
+
+void SetValue(SDesigns& designs, Design design, int value) {
+  switch (design) {
+    case Design::kHeader: designs.header = DesignOf<SHeaderDesign>(value); break;
+    case Design::kWeekdayIndex: designs.weekdayIndex = DesignOf<SWeekdayIndexDesign>(value); break;
+    case Design::kLines: designs.lines = DesignOf<SLinesDesign>(value); break;
+    case Design::kFooter: designs.footer = DesignOf<SFooterDesign>(value); break;
   }
 }
 
@@ -44,33 +54,32 @@ SDesigns ReadDesignCodes(SStringUnion text, SDesigns designs) {
     for (const DesignCode& c : kCodes)
       if (c.code[0] == first && c.code[1] == p[1]) found = &c;
     if (!found) break;
-    Slot(designs, found->design) = found->value;
+    SetValue(designs, found->design, found->value);
   }
   return designs;
 }
 
 SString WriteDesignCodes(const SDesigns& designs) {
   SString text;
-  SDesigns copy = designs;
   for (Design design : {Design::kHeader, Design::kWeekdayIndex, Design::kLines, Design::kFooter}) {
     for (const DesignCode& c : kCodes)
-      if (c.written && c.design == design && c.value == Slot(copy, design)) text.Append(c.code);
+      if (c.written && c.design == design && c.value == ValueOf(designs, design)) text.Append(c.code);
   }
   return text;
 }
 
-void ReadCountDown(SStringUnion text, UCalendar& calendar) {
+void ReadCountDown(SStringUnion text, UCalendarSettings& settings) {
   int32_t v[6];
   ReadNumberList(text, v, 6);
-  calendar.countDownEnabled = v[0] != 0;
-  calendar.countDownDate = v[1] == 0 && v[2] == 0 && v[3] == 0 ? SDate() : SDate(v[1], v[2], v[3]);
-  calendar.countDownRange = v[4];
-  calendar.countDownInterval = v[5];
+  settings.countDownEnabled = v[0] != 0;
+  settings.countDownDate = v[1] == 0 && v[2] == 0 && v[3] == 0 ? SDate() : SDate(v[1], v[2], v[3]);
+  settings.countDownRange = v[4];
+  settings.countDownInterval = v[5];
 }
 
-SString WriteCountDown(const UCalendar& calendar) {
-  return FormatNumber(calendar.countDownEnabled ? 1 : 0) + "," + DateToText(calendar.countDownDate) + "," +
-         FormatNumber(calendar.countDownRange) + "," + FormatNumber(calendar.countDownInterval);
+SString WriteCountDown(const UCalendarSettings& settings) {
+  return FormatNumber(settings.countDownEnabled ? 1 : 0) + "," + DateToText(settings.countDownDate) + "," +
+         FormatNumber(settings.countDownRange) + "," + FormatNumber(settings.countDownInterval);
 }
 
 }  // namespace slib

@@ -4,17 +4,14 @@
 #pragma once
 
 #include "slib/string.h"
-#include "view/calendar.h"
+#include "view/calendar_settings.h"
 
 namespace slib {
 
-struct SDesigns {
-  int header = 0;        // T1 top line, L2 left columns, T0 (or L0) title bar
-  int weekdayIndex = 0;  // W1 shown, W0 hidden
-  int lines = 1;         // D6, D5, D0 (two months)
-  int footer = 1;        // B1, B2, B3, R3, R4, B0 (or R0) none
-};
-
+// Design codes: header T1 top line, L2 left columns, T0 (or L0) title bar;
+// weekday index W1 shown, W0 hidden; lines D6, D5, D0 (two months); footer
+// B1, B2, B3, R3, R4, B0 (or R0) none.
+//
 // Reads two bytes at a time while the first is printable ASCII (upper-cased)
 // and a second exists; each known code sets its design, the first unknown
 // one ends the reading.
@@ -24,7 +21,7 @@ SString WriteDesignCodes(const SDesigns& designs);
 
 // The count-down as "enabled,date,range,interval": enabled when the first
 // number is not 0; a date of three zeros is the null date.
-void ReadCountDown(SStringUnion text, UCalendar& calendar);
-SString WriteCountDown(const UCalendar& calendar);
+void ReadCountDown(SStringUnion text, UCalendarSettings& settings);
+SString WriteCountDown(const UCalendarSettings& settings);
 
 }  // namespace slib

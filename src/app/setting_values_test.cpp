@@ -17,27 +17,27 @@ TEST(DesignCodes, ReadAndWrite) {
   };
   for (const Case& c : cases) {
     SDesigns d = ReadDesignCodes(c.text);
-    EXPECT_EQ(d.header, c.header) << c.text;
-    EXPECT_EQ(d.weekdayIndex, c.index) << c.text;
-    EXPECT_EQ(d.lines, c.lines) << c.text;
-    EXPECT_EQ(d.footer, c.footer) << c.text;
+    EXPECT_EQ(static_cast<int>(d.header), c.header) << c.text;
+    EXPECT_EQ(static_cast<int>(d.weekdayIndex), c.index) << c.text;
+    EXPECT_EQ(static_cast<int>(d.lines), c.lines) << c.text;
+    EXPECT_EQ(static_cast<int>(d.footer), c.footer) << c.text;
   }
   EXPECT_EQ(WriteDesignCodes(SDesigns()).View(), "T1W1D5B2");
   EXPECT_EQ(WriteDesignCodes(ReadDesignCodes("L0W0D0R0")).View(), "T0W0D0B0");
 }
 
 TEST(CountDown, ReadAndWrite) {
-  UCalendar calendar;
-  ReadCountDown("1,2010/4/1,-3,1", calendar);
-  EXPECT_TRUE(calendar.countDownEnabled);
-  EXPECT_EQ(calendar.countDownDate, SDate(2010, 4, 1));
-  EXPECT_EQ(calendar.countDownRange, -3);
-  EXPECT_EQ(calendar.countDownInterval, 1);
-  EXPECT_EQ(WriteCountDown(calendar).View(), "1,2010/04/01,-3,1");
-  ReadCountDown("0,0/0/0", calendar);
-  EXPECT_FALSE(calendar.countDownEnabled);
-  EXPECT_TRUE(calendar.countDownDate.IsNull());
-  EXPECT_EQ(calendar.countDownInterval, 0);
+  UCalendarSettings settings;
+  ReadCountDown("1,2010/4/1,-3,1", settings);
+  EXPECT_TRUE(settings.countDownEnabled);
+  EXPECT_EQ(settings.countDownDate, SDate(2010, 4, 1));
+  EXPECT_EQ(settings.countDownRange, -3);
+  EXPECT_EQ(settings.countDownInterval, 1);
+  EXPECT_EQ(WriteCountDown(settings).View(), "1,2010/04/01,-3,1");
+  ReadCountDown("0,0/0/0", settings);
+  EXPECT_FALSE(settings.countDownEnabled);
+  EXPECT_TRUE(settings.countDownDate.IsNull());
+  EXPECT_EQ(settings.countDownInterval, 0);
 }
 
 }  // namespace

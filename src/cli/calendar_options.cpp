@@ -43,17 +43,18 @@ bool ParseMonth(const std::string& text, slib::SDate& month) {
 }
 
 int SetUpCalendar(const Arguments& args, slib::SDate month, slib::UCalendar& calendar) {
-  const slib::SDesigns designs = slib::ReadDesignCodes(Path(args.Value("--design")));
-  calendar.SetDesign(designs.header, designs.weekdayIndex, designs.footer, designs.lines);
+  slib::UCalendarSettings settings = calendar.GetSettings();
+  settings.designs = slib::ReadDesignCodes(Path(args.Value("--design")));
   if (args.Has("--cell")) {
     int32_t size[2];
     slib::ReadNumberList(Path(args.Value("--cell")), size, 2);
-    calendar.SetCellSize(size[0], size[1]);
+    settings.cellSize = slib::SSquare(size[0], size[1]);
   }
-  if (args.Has("--font")) calendar.fontFace = Path(args.Value("--font"));
-  calendar.monochromeMode = args.Has("--monochrome");
-  calendar.showNeighbourMonths = args.Has("--neighbours");
-  if (args.Has("--countdown")) slib::ReadCountDown(Path(args.Value("--countdown")), calendar);
+  if (args.Has("--font")) settings.fontFace = Path(args.Value("--font"));
+  settings.monochromeMode = args.Has("--monochrome");
+  settings.showNeighbourMonths = args.Has("--neighbours");
+  if (args.Has("--countdown")) slib::ReadCountDown(Path(args.Value("--countdown")), settings);
+  calendar.ApplySettings(settings);
 
   const SString beside = slib::ModuleFolderFile(SString("holidays.txt"));
   if (args.Has("--script")) {

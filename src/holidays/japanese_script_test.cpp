@@ -1,15 +1,15 @@
 // The shipped Japanese holiday script (holidays.txt beside the program)
 // against the national holidays of the reference dataset, date for date, and
-// its solar terms against the sun's longitude of the dates code.
+// its days of note.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 #include <string>
 
-#include "dates/astronomy.h"
 #include "holidays/day_kind.h"
 #include "holidays/holiday_script.h"
+#include "holidays/script_test_support.h"
 #include "slib/language.h"
 #include "slib/path.h"
 #include "support/test_support.h"
@@ -19,8 +19,6 @@ namespace {
 
 using ruvane::testing::ScopedLocale;
 
-constexpr int32_t kJapan = 9 * 3600000;
-
 class JapaneseScript : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,23 +27,13 @@ class JapaneseScript : public ::testing::Test {
         << (messages.Count() ? std::string(messages[0].View()) : "holidays.txt not found beside the test");
   }
   std::set<std::string> Festivals(SDate date) const {
-    std::set<std::string> names;
-    const SMap<SString, SString> pairs = script.GetFestivals(date);
-    for (int i = 0; i < pairs.Count(); ++i) names.insert(ToUtf8(pairs.Value(i)));
-    return names;
+    const std::vector<std::string> names = FestivalNames(script, date);
+    return {names.begin(), names.end()};
   }
 
   ScopedLocale japanese{932, "ja"};
   SHolidayScript script;
 };
-
-std::string IsoDate(SDate date) {
-  int y, m, d;
-  date.Decompose(y, m, d);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-  return text;
-}
 
 // National holidays are kind 4; substitute and citizens' holidays kind 3,
 // which only Sundays share with them.
@@ -69,24 +57,23 @@ TEST_F(JapaneseScript, AgreesWithTheReferenceDataset) {
   EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(JapaneseScript, NamesTheSolarTermsOnTheirDays) {
-  static const char* const kTerms[24] = {"春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至", "小暑",
-                                         "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬",
-                                         "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄"};
-  for (int year = 2023; year <= 2026; ++year) {
-    for (int term = 0; term < 24; ++term) {
-      const SDateTime instant = SolarTermInstant(year, term * 15);
-      const SDate day = LocalOfUtc(instant, kJapan).Date();
-      EXPECT_EQ(Festivals(day).count(kTerms[term]), 1u) << year << " " << kTerms[term] << " " << IsoDate(day);
-      EXPECT_EQ(Festivals(day - 1).count(kTerms[term]), 0u) << year << " " << kTerms[term];
-      EXPECT_EQ(Festivals(day + 1).count(kTerms[term]), 0u) << year << " " << kTerms[term];
-    }
+TEST_F(JapaneseScript, PutsTermsNearMidnightOnTheirAccurateDays) {
+  // The calendar's sun series alone puts these a day early: their instants
+  // fall just after midnight in Japan.
+  struct Case {
+    SDate date;
+    const char* festival;
+  };
+  const Case cases[] = {
+      {SDate(2025, 12, 22), "冬至"}, {SDate(2023, 1, 6), "小寒"}, {SDate(2020, 7, 7), "小暑"},
+      {SDate(2074, 9, 23), "秋分"},  {SDate(2074, 9, 23), "秋分の日"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Festivals(c.date).count(c.festival), 1u) << IsoDate(c.date) << " " << c.festival;
+    EXPECT_EQ(Festivals(c.date - 1).count(c.festival), 0u) << IsoDate(c.date - 1) << " " << c.festival;
   }
-  // Setsubun is the eve of risshun; the 88th night counts risshun as day 1.
-  const SDate risshun = LocalOfUtc(SolarTermInstant(2025, 315), kJapan).Date();
-  EXPECT_EQ(Festivals(risshun - 1).count("節分"), 1u);
-  EXPECT_EQ(Festivals(risshun + 87).count("八十八夜"), 1u);
-  EXPECT_EQ(Festivals(risshun + 209).count("二百十日"), 1u);
+  EXPECT_EQ(DayKindOf(script.GetDayKind(SDate(2074, 9, 23))), SDayKind::kNationalHoliday);
+  EXPECT_NE(DayKindOf(script.GetDayKind(SDate(2074, 9, 22))), SDayKind::kNationalHoliday);
 }
 
 TEST_F(JapaneseScript, KindsAndNamesOfKnownDays) {

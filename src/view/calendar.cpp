@@ -10,17 +10,13 @@
 namespace slib {
 namespace {
 
-constexpr int kMinCellSide = 8;
-constexpr int kMaxCellSide = 256;
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 3999;
 
 // Columns right of and rows below the date area for each footer design.
 constexpr struct {
   int rightColumns, bottomRows;
-} kFooterShapes[6] = {{0, 1}, {0, 2}, {0, 3}, {3, 0}, {4, 0}, {0, 0}};
-
-int InRange(int value, int last) { return value >= 0 && value <= last ? value : 0; }
+} kFooterShapes[kDesignCount<SFooterDesign>] = {{0, 1}, {0, 2}, {0, 3}, {3, 0}, {4, 0}, {0, 0}};
 
 bool SameMonth(SDate date, int year, int month) {
   int y, m, d;
@@ -30,57 +26,51 @@ bool SameMonth(SDate date, int year, int month) {
 
 }  // namespace
 
-UCalendar::UCalendar()
-    : fontFace(SFont::DefaultFace()),
-      backgroundColor(SColor::FromColorRef(platform::WindowColor())),
-      weekdayNames(SelectLanguageText(kDefaultWeekdayNames)),
-      monthNames(SelectLanguageText(kDefaultMonthNames)),
-      eraTable(SelectLanguageText(kDefaultEraTable)) {
-  for (int slot = 0; slot < kFormatSlots; ++slot) {
-    headerFormats.Append(SelectLanguageText(kDefaultHeaderFormats[slot]));
-    footerFormats.Append(SelectLanguageText(kDefaultFooterFormats[slot]));
-  }
+UCalendar::UCalendar() {
   today_ = SDate::Today();
-  countDownDate = today_;
   displayYear_ = today_.GetYear();
   displayMonth_ = today_.GetMonth();
-  SetCellSize(cellSize_.width, cellSize_.height);
-  SetDesign(0, 0, 1, 1);
+  ApplySettings(settings_);
 }
 
-void UCalendar::SetDesign(int header, int weekdayIndex, int footer, int lines) {
-  headerDesign_ = InRange(header, 2);
-  weekdayIndexDesign_ = InRange(weekdayIndex, 1);
-  footerDesign_ = InRange(footer, 5);
-  linesDesign_ = InRange(lines, 2);
-
-  leftColumns_ = headerDesign_ == 1 ? 2 : 0;
-  topRows_ = (headerDesign_ == 0 ? 1 : 0) + (weekdayIndexDesign_ == 0 ? 1 : 0);
-  weekRows_ = linesDesign_ == 0 ? 6 : linesDesign_ == 1 ? 5 : 10;
-  rightColumns_ = kFooterShapes[footerDesign_].rightColumns;
-  bottomRows_ = kFooterShapes[footerDesign_].bottomRows;
+void UCalendar::ApplySettings(const UCalendarSettings& settings) {
+  if (&settings != &settings_) settings_ = settings;
+  settings_.designs = settings_.designs.Normalised();
+  const SSquare cell = settings_.cellSize = ClampCellSize(settings_.cellSize);
+  if (cellBuffer_.GetSize() != cell) cellBuffer_.Create(cell.width, cell.height, false, 24);
+  LayOut();
   UpdateFooter();
 }
 
-void UCalendar::SetCellSize(int width, int height) {
-  cellSize_ = SSquare(std::clamp(width, kMinCellSide, kMaxCellSide), std::clamp(height, kMinCellSide, kMaxCellSide));
-  cellBuffer_.Create(cellSize_.width, cellSize_.height, false, 24);
+void UCalendar::SetDesign(const SDesigns& designs) {
+  settings_.designs = designs.Normalised();
+  LayOut();
+  UpdateFooter();
+}
+
+void UCalendar::LayOut() {
+  const SDesigns& d = settings_.designs;
+  leftColumns_ = d.header == SHeaderDesign::kLeftColumns ? 2 : 0;
+  topRows_ = (d.header == SHeaderDesign::kTopLine ? 1 : 0) + (d.weekdayIndex == SWeekdayIndexDesign::kShown ? 1 : 0);
+  weekRows_ = d.lines == SLinesDesign::kSixWeeks ? 6 : d.lines == SLinesDesign::kFiveWeeks ? 5 : 10;
+  rightColumns_ = kFooterShapes[static_cast<int>(d.footer)].rightColumns;
+  bottomRows_ = kFooterShapes[static_cast<int>(d.footer)].bottomRows;
 }
 
 SSquare UCalendar::GetClientSize() const {
-  int width = margin.Horizontal() + TotalColumns() * cellSize_.width;
-  int height = margin.Vertical() + (TotalRows() + (HasTitleBand() ? 1 : 0)) * cellSize_.height;
+  int width = settings_.margin.Horizontal() + TotalColumns() * settings_.cellSize.width;
+  int height = settings_.margin.Vertical() + (TotalRows() + (HasTitleBand() ? 1 : 0)) * settings_.cellSize.height;
   return SSquare(std::max(width, backgroundImage_.Width()), std::max(height, backgroundImage_.Height()));
 }
 
 SRect UCalendar::CellRect(int column, int row) const {
-  const int band = HasTitleBand() ? cellSize_.height : 0;
-  SPoint origin(margin.left + column * cellSize_.width, margin.top + band + row * cellSize_.height);
-  return SRect(origin, cellSize_);
+  const int band = HasTitleBand() ? settings_.cellSize.height : 0;
+  SPoint origin(settings_.margin.left + column * settings_.cellSize.width, settings_.margin.top + band + row * settings_.cellSize.height);
+  return SRect(origin, settings_.cellSize);
 }
 
 SDate UCalendar::DateOfCell(int dateColumn, int weekRow) const {
-  return SDate::GridDate(displayYear_, displayMonth_, dateColumn, firstDayOfWeek, weekRow);
+  return SDate::GridDate(displayYear_, displayMonth_, dateColumn, settings_.firstDayOfWeek, weekRow);
 }
 
 bool UCalendar::IsSplitCell(int column, int row) const {
@@ -99,8 +89,8 @@ UCalendar::Hit UCalendar::HitTest(int column, int row, int half) const {
     int year, month, day;
     date.Decompose(year, month, day);
     if (date.IsNull() || year < 1) return {kBlank, SDate()};
-    if (!showNeighbourMonths && month != displayMonth_) {
-      const bool nextMonthShown = weekRows_ > 8 && month == displayMonth_ % 12 + 1;
+    if (!settings_.showNeighbourMonths && month != displayMonth_) {
+      const bool nextMonthShown = ShowsTwoMonths() && month == displayMonth_ % 12 + 1;
       if (!nextMonthShown) return {kBlank, SDate()};
     }
     return {kDate, half == 1 ? date + 7 : date};
@@ -110,10 +100,10 @@ UCalendar::Hit UCalendar::HitTest(int column, int row, int half) const {
 }
 
 UCalendar::Hit UCalendar::HitTestSelection() const {
-  if (HasTitleBand() && lastPointer_.y < cellSize_.height) {
+  if (HasTitleBand() && lastPointer_.y < settings_.cellSize.height) {
     const int width = GetClientSize().width;
-    if (lastPointer_.x >= width - cellSize_.width) return {kExit, SDate()};
-    if (lastPointer_.x >= width - 2 * cellSize_.width) return {kMinimize, SDate()};
+    if (lastPointer_.x >= width - settings_.cellSize.width) return {kExit, SDate()};
+    if (lastPointer_.x >= width - 2 * settings_.cellSize.width) return {kMinimize, SDate()};
     return {kTitle, SDate()};
   }
   return HitTest(selectedColumn_, selectedRow_, selectedHalf_);
@@ -121,8 +111,8 @@ UCalendar::Hit UCalendar::HitTestSelection() const {
 
 bool UCalendar::PointerMoved(SPoint point) {
   lastPointer_ = point;
-  SPoint p = point - SPoint(margin.left, margin.top);
-  if (HasTitleBand()) p.y -= cellSize_.height;
+  SPoint p = point - SPoint(settings_.margin.left, settings_.margin.top);
+  if (HasTitleBand()) p.y -= settings_.cellSize.height;
   const int width = cellBuffer_.Width();
   const int height = cellBuffer_.Height();
   if (width == 0 || height == 0) {
@@ -168,13 +158,17 @@ bool UCalendar::MoveSelection(int dx, int dy) {
 
 bool UCalendar::Press() {
   struct Arrow {
-    int header, column, row, months;
+    SHeaderDesign header;
+    int column, row, months;
   };
-  static constexpr Arrow kArrows[] = {{0, 0, 0, -1}, {0, 6, 0, 1},  {1, 0, 4, -1},
-                                      {1, 1, 4, 1},  {1, 0, 5, -12}, {1, 1, 5, 12}};
+  constexpr SHeaderDesign kTop = SHeaderDesign::kTopLine;
+  constexpr SHeaderDesign kLeft = SHeaderDesign::kLeftColumns;
+  static constexpr Arrow kArrows[] = {{kTop, 0, 0, -1}, {kTop, 6, 0, 1},    {kLeft, 0, 4, -1},
+                                      {kLeft, 1, 4, 1}, {kLeft, 0, 5, -12}, {kLeft, 1, 5, 12}};
+  const SHeaderDesign header = settings_.designs.header;
   for (const Arrow& arrow : kArrows) {
-    if (arrow.header != headerDesign_ || arrow.column != selectedColumn_ || arrow.row != selectedRow_) continue;
-    if (headerDesign_ == 1 && selectedRow_ >= TotalRows()) continue;
+    if (arrow.header != header || arrow.column != selectedColumn_ || arrow.row != selectedRow_) continue;
+    if (header == kLeft && selectedRow_ >= TotalRows()) continue;
     StepMonth(arrow.months);
     return true;
   }

@@ -20,6 +20,7 @@
 #include "slib/text.h"
 #include "slib/token.h"
 #include "view/bitmap.h"
+#include "view/calendar_settings.h"
 #include "view/memo_store.h"
 
 namespace slib {
@@ -40,55 +41,22 @@ class UCalendar {
     SDate date;     // for kDate
   };
 
-  // Today's month, the default designs, colours, fonts and formats of the
-  // system's language.
+  // Today's month and the default settings.
   UCalendar();
 
-  // ---- Settings the shell and the options copy in and out directly ----
-  SMargin margin{4, 4, 4, 4};
-  bool showNeighbourMonths = false;
-  int firstDayOfWeek = 0;  // weekday of the first date column, 0 = Sunday
-  bool shapeWindow = false;
-
-  SString fontFace;
-  int largeFontSize = 40, mediumFontSize = 18, smallFontSize = 12, microFontSize = 8;
-  SColor normalColor{64, 64, 64};
-  SColor holidayColor{224, 32, 32};
-  SColor semiHolidayColor{96, 96, 255};
-  SColor nationalHolidayColor{224, 128, 0};
-  SColor customHolidayColor{160, 160, 160};
-  SColor headerColor{64, 128, 32};
-  SColor footerColor{64, 160, 32};
-  SColor selectionColor{160, 160, 224};
-  SColor todayColor{208, 192, 128};
-  SColor backgroundColor;
-  bool monochromeMode = false;
-
-  SDate countDownDate;
-  int countDownRange = 0;
-  int countDownInterval = 1;
-  bool countDownEnabled = false;
-
-  SArray<SString> headerFormats;  // slot 0 month line, 2 and 3 the left header's lines
-  SArray<SString> footerFormats;  // slot 0 single line, 3 first of two/three, 1 and 2 right footer
-  SString weekdayNames, monthNames, eraTable;
+  // ---- Settings ----
+  const UCalendarSettings& GetSettings() const { return settings_; }
+  // Takes every setting at once: clamps the designs and the cell size, lays
+  // the grid out again and remakes the footer lines.
+  void ApplySettings(const UCalendarSettings& settings);
+  // Changes only the designs (the shell's design menu); values out of range
+  // become 0.
+  void SetDesign(const SDesigns& designs);
+  const SDesigns& Designs() const { return settings_.designs; }
 
   SHolidayScript holidays;
 
-  // ---- Designs and geometry ----
-  // header 0 top line, 1 left columns, 2 title bar; weekday index 0 shown,
-  // 1 hidden; footer 0..5 (bottom 1-3 lines, right 3-4 lines, none); lines
-  // 0 six, 1 five, 2 two months. Values out of range become 0.
-  void SetDesign(int header, int weekdayIndex, int footer, int lines);
-  void SetHeaderDesign(int header) { SetDesign(header, weekdayIndexDesign_, footerDesign_, linesDesign_); }
-  void SetWeekdayIndexDesign(int index) { SetDesign(headerDesign_, index, footerDesign_, linesDesign_); }
-  void SetFooterDesign(int footer) { SetDesign(headerDesign_, weekdayIndexDesign_, footer, linesDesign_); }
-  void SetLinesDesign(int lines) { SetDesign(headerDesign_, weekdayIndexDesign_, footerDesign_, lines); }
-  int HeaderDesign() const { return headerDesign_; }
-  int WeekdayIndexDesign() const { return weekdayIndexDesign_; }
-  int FooterDesign() const { return footerDesign_; }
-  int LinesDesign() const { return linesDesign_; }
-
+  // ---- Geometry ----
   int LeftColumns() const { return leftColumns_; }
   int TopRows() const { return topRows_; }
   int RightColumns() const { return rightColumns_; }
@@ -97,12 +65,10 @@ class UCalendar {
   int TotalColumns() const { return leftColumns_ + kDateColumns + rightColumns_; }
   int TotalRows() const { return topRows_ + weekRows_ + bottomRows_; }
 
-  // Each side clamped to 8..256.
-  void SetCellSize(int width, int height);
-  SSquare GetCellSize() const { return cellSize_; }
+  SSquare GetCellSize() const { return settings_.cellSize; }
   // The client size the window needs, at least the background image's.
   SSquare GetClientSize() const;
-  bool HasTitleBand() const { return shapeWindow && !backgroundImage_.IsEmpty(); }
+  bool HasTitleBand() const { return settings_.shapeWindow && !backgroundImage_.IsEmpty(); }
   // The client rectangle of a grid cell (column and row may lie outside the
   // grid for the cells that cover the margins).
   SRect CellRect(int column, int row) const;
@@ -165,6 +131,9 @@ class UCalendar {
   // Writes the memo file with a comment line dated now, replacing it safely.
   SError SaveMemos(const SString& path) const;
   const UMemoStore& Memos() const { return memos_; }
+  // Takes over memos that were never saved (a failed save keeps them for the
+  // next calendar object).
+  void SetMemos(const UMemoStore& memos);
 
   // ---- Background image and drawing ----
   // An empty path releases the image; a larger image is cut to its top-left
@@ -200,14 +169,18 @@ class UCalendar {
                         int firstColumn, int firstRow, int columns, int rows, int column, int row);
   SColor KindColor(const SString& kind, SString* style) const;
 
+  // The date area shows the displayed month and the next one.
+  bool ShowsTwoMonths() const { return settings_.designs.lines == SLinesDesign::kTwoMonths; }
+  // Lays the grid out for the designs.
+  void LayOut();
+
+  UCalendarSettings settings_;
   int selectedColumn_ = -1, selectedRow_ = -1, selectedHalf_ = 0;
   int displayYear_ = 1, displayMonth_ = 1;
   SDate today_;
   int weekRows_ = 5, leftColumns_ = 0, topRows_ = 2, rightColumns_ = 0, bottomRows_ = 2;
-  int headerDesign_ = 0, weekdayIndexDesign_ = 0, linesDesign_ = 1, footerDesign_ = 1;
   bool pressed_ = false;
   SPoint lastPointer_;
-  SSquare cellSize_{32, 24};
   SBitmap backgroundImage_;
   SBitmap cellBuffer_;
   SGlyphBuffer glyphBuffer_;

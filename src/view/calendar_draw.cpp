@@ -32,18 +32,18 @@ int FloorDivide(int a, int b) { return static_cast<int>(FloorDiv(a, b)); }
 SColor UCalendar::KindColor(const SString& kind, SString* style) const {
   switch (DayKindOf(kind)) {
     case SDayKind::kNationalHoliday:
-      if (monochromeMode) *style = "BI";
-      return nationalHolidayColor;
+      if (settings_.monochromeMode) *style = "BI";
+      return settings_.nationalHolidayColor;
     case SDayKind::kHoliday:
-      if (monochromeMode) *style = "B";
-      return holidayColor;
+      if (settings_.monochromeMode) *style = "B";
+      return settings_.holidayColor;
     case SDayKind::kSemiHoliday:
-      return semiHolidayColor;
+      return settings_.semiHolidayColor;
     case SDayKind::kCustomHoliday:
-      if (monochromeMode) *style = "I";
-      return customHolidayColor;
+      if (settings_.monochromeMode) *style = "I";
+      return settings_.customHolidayColor;
     default:
-      return normalColor;
+      return settings_.normalColor;
   }
 }
 
@@ -55,17 +55,17 @@ void UCalendar::ReleaseCaches() {
 }
 
 void UCalendar::DrawAll(SDrawTarget target, const SRect* update) {
-  const int band = HasTitleBand() ? cellSize_.height : 0;
-  SRect grid(SPoint(margin.left, margin.top + band),
-             SSquare(TotalColumns() * cellSize_.width, TotalRows() * cellSize_.height));
-  SRect area = grid.Grow(margin).Union(backgroundImage_.GetRect());
+  const int band = HasTitleBand() ? settings_.cellSize.height : 0;
+  SRect grid(SPoint(settings_.margin.left, settings_.margin.top + band),
+             SSquare(TotalColumns() * settings_.cellSize.width, TotalRows() * settings_.cellSize.height));
+  SRect area = grid.Grow(settings_.margin).Union(backgroundImage_.GetRect());
   if (update) area = area.Intersect(*update);
   if (area.IsEmpty()) return;
-  const SPoint origin(margin.left, margin.top + band);
-  const int firstColumn = FloorDivide(area.left - origin.x, cellSize_.width);
-  const int lastColumn = FloorDivide(area.right - 1 - origin.x, cellSize_.width);
-  const int firstRow = FloorDivide(area.top - origin.y, cellSize_.height);
-  const int lastRow = FloorDivide(area.bottom - 1 - origin.y, cellSize_.height);
+  const SPoint origin(settings_.margin.left, settings_.margin.top + band);
+  const int firstColumn = FloorDivide(area.left - origin.x, settings_.cellSize.width);
+  const int lastColumn = FloorDivide(area.right - 1 - origin.x, settings_.cellSize.width);
+  const int firstRow = FloorDivide(area.top - origin.y, settings_.cellSize.height);
+  const int lastRow = FloorDivide(area.bottom - 1 - origin.y, settings_.cellSize.height);
   for (int row = firstRow; row <= lastRow; ++row)
     for (int column = firstColumn; column <= lastColumn; ++column) DrawCell(target, column, row, &area);
 }
@@ -79,19 +79,19 @@ void UCalendar::DrawOuterCells(SDrawTarget target) {
 }
 
 void UCalendar::DrawCell(SDrawTarget target, int column, int row, const SRect* clip) {
-  if (cellBuffer_.GetSize() != cellSize_ && cellBuffer_.Create(cellSize_.width, cellSize_.height, false, 24)) return;
+  if (cellBuffer_.GetSize() != settings_.cellSize && cellBuffer_.Create(settings_.cellSize.width, settings_.cellSize.height, false, 24)) return;
   const SRect place = CellRect(column, row);
   if (clip && place.Intersect(*clip).IsEmpty()) return;
   const SPoint origin = place.TopLeft();
 
-  cellBuffer_.Fill(backgroundColor);
+  cellBuffer_.Fill(settings_.backgroundColor);
   if (!backgroundImage_.IsEmpty()) cellBuffer_.Blit(backgroundImage_, -origin);
   const Hit hit = HitTest(column, row, 0);
   if (hit.region == kHead) DrawHeaderCell(cellBuffer_, column, row, origin);
   else if (hit.region == kDate) DrawDateCell(cellBuffer_, column, row);
   else if (hit.region == kFoot) DrawFooterCell(cellBuffer_, column, row);
   else if (hit.region == kBlank && column == selectedColumn_ && row == selectedRow_)
-    cellBuffer_.FrameRect(cellBuffer_.GetRect().Shrink(SMargin(2, 2, 2, 2)), selectionColor);
+    cellBuffer_.FrameRect(cellBuffer_.GetRect().Shrink(SMargin(2, 2, 2, 2)), settings_.selectionColor);
 
   SRect shown = clip ? place.Intersect(*clip) : place;
   cellBuffer_.Draw(target, origin, &shown);
@@ -102,8 +102,8 @@ void UCalendar::DrawCell(SDrawTarget target, int column, int row, const SRect* c
 void UCalendar::DrawSpanningText(SBitmap& cell, const SString& text, const SFont& font, SColor color,
                                  int firstColumn, int firstRow, int columns, int rows, int column, int row) {
   if (text.IsEmpty()) return;
-  const SPoint offset((firstColumn - column) * cellSize_.width, (firstRow - row) * cellSize_.height);
-  const SRect box(offset, SSquare(columns * cellSize_.width, rows * cellSize_.height));
+  const SPoint offset((firstColumn - column) * settings_.cellSize.width, (firstRow - row) * settings_.cellSize.height);
+  const SRect box(offset, SSquare(columns * settings_.cellSize.width, rows * settings_.cellSize.height));
   font.DrawText(cell, box, text, glyphBuffer_, nullptr, color);
 }
 
@@ -116,37 +116,38 @@ void UCalendar::DrawArrow(SBitmap& cell, const char* arrow, bool selected, SPoin
     cell.Line(SPoint(2, 2), SPoint(interior.right, 2), &interior, kPressedShadow);
     box.Offset(SPoint(1, 1));
   }
-  SFont(fontFace, smallFontSize).DrawText(cell, box, SString(arrow), glyphBuffer_, nullptr,
-                                          selected ? selectionColor : headerColor);
+  SFont(settings_.fontFace, settings_.smallFontSize).DrawText(cell, box, SString(arrow), glyphBuffer_, nullptr,
+                                          selected ? settings_.selectionColor : settings_.headerColor);
 }
 
 void UCalendar::DrawHeaderCell(SBitmap& cell, int column, int row, SPoint origin) {
   const int d = column - leftColumns_;
   const bool selected = column == selectedColumn_ && row == selectedRow_;
-  const SFont small(fontFace, smallFontSize);
+  const SFont small(settings_.fontFace, settings_.smallFontSize);
   const SDate first(displayYear_, displayMonth_, 1);
+  const SHeaderDesign header = settings_.designs.header;
 
-  if (headerDesign_ == 0 && row == 0 && d >= 0 && d < kDateColumns) {
+  if (header == SHeaderDesign::kTopLine && row == 0 && d >= 0 && d < kDateColumns) {
     if (d == 0 || d == 6) DrawArrow(cell, d == 0 ? "<<" : ">>", selected, origin);
-    else DrawSpanningText(cell, Format(headerFormats[0], first), small, headerColor, leftColumns_, 0, 7, 1, column, row);
+    else DrawSpanningText(cell, Format(settings_.headerFormats[0], first), small, settings_.headerColor, leftColumns_, 0, 7, 1, column, row);
     return;
   }
-  if (headerDesign_ == 1 && (column == 0 || column == 1) && row >= 0 && row < TotalRows()) {
+  if (header == SHeaderDesign::kLeftColumns && (column == 0 || column == 1) && row >= 0 && row < TotalRows()) {
     if (row <= 1) {
-      SString name = WordOf(monthNames, displayMonth_ - 1);
+      SString name = WordOf(settings_.monthNames, displayMonth_ - 1);
       if (name.IsEmpty()) name = SString(std::to_string(displayMonth_).c_str());
-      DrawSpanningText(cell, name, SFont(fontFace, largeFontSize), headerColor, 0, 0, 2, 2, column, row);
+      DrawSpanningText(cell, name, SFont(settings_.fontFace, settings_.largeFontSize), settings_.headerColor, 0, 0, 2, 2, column, row);
     } else if (row <= 3) {
-      DrawSpanningText(cell, Format(headerFormats[row], first), small, headerColor, 0, row, 2, 1, column, row);
+      DrawSpanningText(cell, Format(settings_.headerFormats[row], first), small, settings_.headerColor, 0, row, 2, 1, column, row);
     } else if (row <= 5) {
       static const char* const kArrows[2][2] = {{"<<", ">>"}, {"<=", "=>"}};
       DrawArrow(cell, kArrows[row - 4][column], selected, origin);
     }
     return;
   }
-  if (weekdayIndexDesign_ == 0 && row == topRows_ - 1 && d >= 0 && d < kDateColumns) {
-    const int weekday = (d + FloorMod(firstDayOfWeek, 7)) % 7;
-    SString name = WordOf(weekdayNames, weekday);
+  if (settings_.designs.weekdayIndex == SWeekdayIndexDesign::kShown && row == topRows_ - 1 && d >= 0 && d < kDateColumns) {
+    const int weekday = (d + FloorMod(settings_.firstDayOfWeek, 7)) % 7;
+    SString name = WordOf(settings_.weekdayNames, weekday);
     if (name.IsEmpty()) name = kWeekdayFallback[weekday];
     SString style;
     const SColor color = KindColor(holidays.GetWeekdayKind(weekday), &style);
@@ -161,28 +162,28 @@ void UCalendar::DrawDateCell(SBitmap& cell, int column, int row) {
     DrawDate(cell, cell.GetRect(), upper.date, false, selected);
     return;
   }
-  const int upperHeight = cellSize_.height / 2;
-  DrawDate(cell, SRect(0, 0, cellSize_.width, upperHeight), upper.date, true, selected && selectedHalf_ == 0);
-  DrawDate(cell, SRect(0, upperHeight, cellSize_.width, cellSize_.height), upper.date + 7, true,
+  const int upperHeight = settings_.cellSize.height / 2;
+  DrawDate(cell, SRect(0, 0, settings_.cellSize.width, upperHeight), upper.date, true, selected && selectedHalf_ == 0);
+  DrawDate(cell, SRect(0, upperHeight, settings_.cellSize.width, settings_.cellSize.height), upper.date + 7, true,
            selected && selectedHalf_ == 1);
 }
 
 void UCalendar::DrawDate(SBitmap& cell, const SRect& box, SDate date, bool split, bool selected) {
-  if (date == today_) cell.FillRect(SRect(box).Shrink(SMargin(1, 1, 1, 1)), todayColor);
-  if (selected) cell.FrameRect(SRect(box).Shrink(SMargin(2, 2, 2, 2)), selectionColor);
+  if (date == today_) cell.FillRect(SRect(box).Shrink(SMargin(1, 1, 1, 1)), settings_.todayColor);
+  if (selected) cell.FrameRect(SRect(box).Shrink(SMargin(2, 2, 2, 2)), settings_.selectionColor);
 
   int year, month, day;
   date.Decompose(year, month, day);
   const bool displayed = month == displayMonth_;
   SString style;
   SColor color = KindColor(holidays.GetDayKind(date), &style);
-  if (weekRows_ > 8 && !displayed && month != displayMonth_ % 12 + 1) color.transparency = 127;
-  const SFont font(fontFace, displayed && !split ? mediumFontSize : smallFontSize, style);
+  if (ShowsTwoMonths() && !displayed && month != displayMonth_ % 12 + 1) color.transparency = 127;
+  const SFont font(settings_.fontFace, displayed && !split ? settings_.mediumFontSize : settings_.smallFontSize, style);
   font.DrawText(cell, box, SString(std::to_string(day).c_str()), glyphBuffer_, nullptr, color);
 
   if (memos_.GetPairs().FindIndex(date) >= 0) {
-    const int m = std::max(0, (box.Width() - mediumFontSize) / 2);
-    const int g = std::max(2, (box.Height() - mediumFontSize) / 2);
+    const int m = std::max(0, (box.Width() - settings_.mediumFontSize) / 2);
+    const int g = std::max(2, (box.Height() - settings_.mediumFontSize) / 2);
     const int y = box.top + box.Height() - g;
     cell.Line(SPoint(box.left + m, y), SPoint(box.left + box.Width() - m, y), &box, color);
   }
@@ -190,36 +191,36 @@ void UCalendar::DrawDate(SBitmap& cell, const SRect& box, SDate date, bool split
 }
 
 void UCalendar::DrawCountDown(SBitmap& cell, const SRect& box, SDate date) {
-  if (!countDownEnabled) return;
-  const int k = date - countDownDate;
-  const int range = countDownRange;
+  if (!settings_.countDownEnabled) return;
+  const int k = date - settings_.countDownDate;
+  const int range = settings_.countDownRange;
   int n;
   if (range < 0 && k >= range && k <= 0) n = -k;
   else if (range > 0 && k >= 0 && k <= range) n = k;
   else return;
-  const int interval = std::max(1, countDownInterval);
+  const int interval = std::max(1, settings_.countDownInterval);
   if (n % interval != 0 && n != range && n != -range) return;
 
-  const SSquare size(2 * microFontSize, microFontSize + 2);
+  const SSquare size(2 * settings_.microFontSize, settings_.microFontSize + 2);
   const SRect label(SPoint(box.right - size.width, box.bottom - size.height), size);
   cell.FillRect(label, SColor(255, 255, 255, 127));
   SRect textBox = label;
   textBox.Offset(SPoint(1, 1));
-  SFont(fontFace, microFontSize).DrawText(cell, textBox, n == 0 ? SString("*") : SString(std::to_string(n).c_str()),
+  SFont(settings_.fontFace, settings_.microFontSize).DrawText(cell, textBox, n == 0 ? SString("*") : SString(std::to_string(n).c_str()),
                                           glyphBuffer_, nullptr, SColor(0, 0, 0));
 }
 
 void UCalendar::DrawFooterCell(SBitmap& cell, int column, int row) {
   const int d = column - leftColumns_;
-  const SFont small(fontFace, smallFontSize);
-  if (footerDesign_ <= 2) {
+  const SFont small(settings_.fontFace, settings_.smallFontSize);
+  if (IsBottomFooter(settings_.designs.footer)) {
     const int line = row - topRows_ - weekRows_;
     if (line >= 0 && line < footerLines_.Count() && d >= 0 && d < kDateColumns)
-      DrawSpanningText(cell, footerLines_[line], small, footerColor, leftColumns_, row, kDateColumns, 1, column, row);
-  } else if (footerDesign_ <= 4) {
+      DrawSpanningText(cell, footerLines_[line], small, settings_.footerColor, leftColumns_, row, kDateColumns, 1, column, row);
+  } else if (settings_.designs.footer != SFooterDesign::kNone) {
     const int line = row - topRows_;
     if (line >= 0 && line < footerLines_.Count() && d >= kDateColumns)
-      DrawSpanningText(cell, footerLines_[line], small, footerColor, leftColumns_ + kDateColumns, row,
+      DrawSpanningText(cell, footerLines_[line], small, settings_.footerColor, leftColumns_ + kDateColumns, row,
                        rightColumns_, 1, column, row);
   }
 }

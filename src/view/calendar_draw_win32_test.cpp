@@ -14,7 +14,9 @@ namespace {
 
 TEST(CalendarOnGdi, FooterTextIsDrawnInTheFooterColour) {
   UCalendar calendar;
-  calendar.backgroundColor = SColor(255, 255, 255);
+  UCalendarSettings settings = calendar.GetSettings();
+  settings.backgroundColor = SColor(255, 255, 255);
+  calendar.ApplySettings(settings);
   calendar.SetMonth(2024, 5);
   ASSERT_TRUE(calendar.SelectDate(SDate(2024, 5, 6)));
   ASSERT_FALSE(calendar.FooterLines().IsEmpty());
@@ -28,7 +30,7 @@ TEST(CalendarOnGdi, FooterTextIsDrawnInTheFooterColour) {
   // In a Japanese locale the footer line is Japanese text (月, 日 and the
   // lunisolar date); every cell was shown, and the footer row holds glyph
   // pixels in the footer colour.
-  const SColor ink = calendar.footerColor;
+  const SColor ink = calendar.GetSettings().footerColor;
   const uint32_t inkPixel = ink.blue | ink.green << 8 | static_cast<uint32_t>(ink.red) << 16;
   const SRect footerRow = calendar.CellRect(0, calendar.TopRows() + calendar.WeekRows());
   int inked = 0;

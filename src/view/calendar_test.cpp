@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ using ruvane::testing::Encoded;
 using ruvane::testing::ScopedLocale;
 
 std::string Str(const SString& s) { return std::string(s.View()); }
+
+// Applies a change of settings the way the shell does.
+void Change(UCalendar& c, const std::function<void(UCalendarSettings&)>& edit) {
+  UCalendarSettings settings = c.GetSettings();
+  edit(settings);
+  c.ApplySettings(settings);
+}
 
 // The centre of a grid cell, in client coordinates.
 SPoint CellCentre(const UCalendar& c, int column, int row) {
@@ -47,7 +55,8 @@ TEST(UCalendarLayout, DesignsShapeTheGrid) {
   };
   for (const Case& k : cases) {
     UCalendar c;
-    c.SetDesign(k.header, k.index, k.footer, k.lines);
+    c.SetDesign({static_cast<SHeaderDesign>(k.header), static_cast<SWeekdayIndexDesign>(k.index),
+                 static_cast<SLinesDesign>(k.lines), static_cast<SFooterDesign>(k.footer)});
     EXPECT_EQ(c.LeftColumns(), k.left) << k.header;
     EXPECT_EQ(c.TopRows(), k.top) << k.header << k.index;
     EXPECT_EQ(c.RightColumns(), k.right) << k.footer;
@@ -55,17 +64,17 @@ TEST(UCalendarLayout, DesignsShapeTheGrid) {
     EXPECT_EQ(c.WeekRows(), k.weeks) << k.lines;
   }
   UCalendar c;
-  c.SetFooterDesign(3);
-  EXPECT_EQ(c.HeaderDesign(), 0);
-  EXPECT_EQ(c.LinesDesign(), 1);
+  Change(c, [](UCalendarSettings& s) { s.designs.footer = SFooterDesign::kRight3; });
+  EXPECT_EQ(c.Designs().header, SHeaderDesign::kTopLine);
+  EXPECT_EQ(c.Designs().lines, SLinesDesign::kFiveWeeks);
   EXPECT_EQ(c.TotalColumns(), 10);
 }
 
 TEST(UCalendarLayout, CellSizesAreClamped) {
   UCalendar c;
-  c.SetCellSize(4, 300);
+  Change(c, [](UCalendarSettings& s) { s.cellSize = SSquare(4, 300); });
   EXPECT_EQ(c.GetCellSize(), SSquare(8, 256));
-  c.SetCellSize(40, 30);
+  Change(c, [](UCalendarSettings& s) { s.cellSize = SSquare(40, 30); });
   EXPECT_EQ(c.GetClientSize(), SSquare(8 + 7 * 40, 8 + 9 * 30));
 }
 
@@ -82,15 +91,15 @@ TEST(UCalendarHitTest, RegionsAndDates) {
   EXPECT_EQ(c.HitTest(7, 3, 0).region, SToken());
   EXPECT_EQ(c.HitTest(0, 9, 0).region, SToken());
 
-  c.showNeighbourMonths = true;
+  Change(c, [](UCalendarSettings& s) { s.showNeighbourMonths = true; });
   EXPECT_EQ(c.HitTest(0, 2, 0).date, SDate(2024, 2, 25));
-  c.firstDayOfWeek = 1;
+  Change(c, [](UCalendarSettings& s) { s.firstDayOfWeek = 1; });
   EXPECT_EQ(c.HitTest(0, 2, 0).date, SDate(2024, 2, 26));
-  c.firstDayOfWeek = 5;
+  Change(c, [](UCalendarSettings& s) { s.firstDayOfWeek = 5; });
   EXPECT_EQ(c.HitTest(0, 2, 0).date, SDate(2024, 3, 1));
 
   c.SetMonth(1, 1);  // the week before 1 January of year 1 lies in year 0
-  c.firstDayOfWeek = 0;
+  Change(c, [](UCalendarSettings& s) { s.firstDayOfWeek = 0; });
   EXPECT_EQ(c.HitTest(0, 2, 0).region, UCalendar::kBlank);
 }
 
@@ -128,17 +137,17 @@ TEST(UCalendarHitTest, FiveLineDesignSplitsTheSixthWeek) {
 
 TEST(UCalendarHitTest, TwoMonthDisplay) {
   UCalendar c;
-  c.SetLinesDesign(2);
+  Change(c, [](UCalendarSettings& s) { s.designs.lines = SLinesDesign::kTwoMonths; });
   c.SetMonth(2024, 1);
   EXPECT_EQ(c.WeekRows(), 10);
   // Row 5 of January 2024 (Monday the 1st) holds 4 February to 10 February.
   EXPECT_EQ(c.HitTest(0, 2 + 5, 0).date, SDate(2024, 2, 4));
   // Row 9 reaches March: blank without neighbour months.
   EXPECT_EQ(c.HitTest(6, 2 + 9, 0).region, UCalendar::kBlank);
-  c.showNeighbourMonths = true;
+  Change(c, [](UCalendarSettings& s) { s.showNeighbourMonths = true; });
   EXPECT_EQ(c.HitTest(6, 2 + 9, 0).date, SDate(2024, 3, 9));
   c.SetMonth(2023, 12);  // after December comes January
-  c.showNeighbourMonths = false;
+  Change(c, [](UCalendarSettings& s) { s.showNeighbourMonths = false; });
   EXPECT_EQ(c.HitTest(0, 2 + 9, 0).date, SDate(2024, 1, 28));
   EXPECT_EQ(c.HitTest(6, 2 + 9, 0).region, UCalendar::kBlank);
 }
@@ -171,7 +180,7 @@ TEST(UCalendarSelection, TitleBand) {
   image.Create(40, 20, false, 24);
   folder.Write("bg.bmp", image.ToBmpFile());
   UCalendar c;
-  c.shapeWindow = true;
+  Change(c, [](UCalendarSettings& s) { s.shapeWindow = true; });
   ASSERT_FALSE(c.LoadBackground(folder.Path("bg.bmp")));
   ASSERT_TRUE(c.HasTitleBand());
   const int width = c.GetClientSize().width;
@@ -234,7 +243,7 @@ TEST(UCalendarMonths, ArrowsStepTheMonth) {
   c.PointerMoved(CellCentre(c, 3, 0));
   EXPECT_FALSE(c.Press());
 
-  c.SetHeaderDesign(1);
+  Change(c, [](UCalendarSettings& s) { s.designs.header = SHeaderDesign::kLeftColumns; });
   const struct {
     int column, row, year, month;
   } presses[] = {{0, 4, 2024, 5}, {1, 4, 2024, 6}, {0, 5, 2023, 6}, {1, 5, 2024, 6}};
@@ -282,15 +291,15 @@ TEST(UCalendarText, FooterLinesFollowTheDesign) {
     return lines;
   };
   EXPECT_EQ(footer(), (V{"2024 January 1st (MON)", "New Year First [party]"}));
-  c.SetFooterDesign(0);
+  Change(c, [](UCalendarSettings& s) { s.designs.footer = SFooterDesign::kBottom1; });
   EXPECT_EQ(footer(), (V{"JAN 1st (MON) New Year First [party]"}));
-  c.SetFooterDesign(2);
+  Change(c, [](UCalendarSettings& s) { s.designs.footer = SFooterDesign::kBottom3; });
   EXPECT_EQ(footer(), (V{"2024 January 1st (MON)", "New Year First", "[party]"}));
-  c.SetFooterDesign(3);
+  Change(c, [](UCalendarSettings& s) { s.designs.footer = SFooterDesign::kRight3; });
   EXPECT_EQ(footer(), (V{"24 JAN 1st (MON)", "", "New Year First", "[party]"}));
-  c.SetFooterDesign(5);
+  Change(c, [](UCalendarSettings& s) { s.designs.footer = SFooterDesign::kNone; });
   EXPECT_TRUE(footer().empty());
-  c.SetFooterDesign(1);
+  Change(c, [](UCalendarSettings& s) { s.designs.footer = SFooterDesign::kBottom2; });
   c.SetMemo(SDate(2024, 1, 1), SString());
   EXPECT_EQ(footer(), (V{"2024 January 1st (MON)", "New Year First"}));
   c.PointerMoved(CellCentre(c, 1, 0));  // header: no footer
@@ -304,25 +313,25 @@ TEST(UCalendarText, FormatFileAndTitle) {
   UCalendar c;
   c.SetMonth(2019, 5);
   c.LoadFormats(folder.Path("format.txt"));
-  EXPECT_EQ(Str(c.headerFormats[0]), "H0 %Y");
-  EXPECT_EQ(Str(c.headerFormats[1]), "%M");
-  EXPECT_EQ(Str(c.headerFormats[3]), "H3");
-  EXPECT_EQ(Str(c.footerFormats[0]), "F0 %D");
-  EXPECT_EQ(Str(c.footerFormats[3]), "F3 %M/%D");
+  EXPECT_EQ(Str(c.GetSettings().headerFormats[0]), "H0 %Y");
+  EXPECT_EQ(Str(c.GetSettings().headerFormats[1]), "%M");
+  EXPECT_EQ(Str(c.GetSettings().headerFormats[3]), "H3");
+  EXPECT_EQ(Str(c.GetSettings().footerFormats[0]), "F0 %D");
+  EXPECT_EQ(Str(c.GetSettings().footerFormats[3]), "F3 %M/%D");
   c.LoadFormats(folder.Path("missing.txt"));
-  EXPECT_EQ(Str(c.headerFormats[0]), "H0 %Y");
+  EXPECT_EQ(Str(c.GetSettings().headerFormats[0]), "H0 %Y");
 
   SetApplicationTitle(SString("App"));
   EXPECT_EQ(Str(c.GetTitle()), "App");
-  c.SetHeaderDesign(2);
+  Change(c, [](UCalendarSettings& s) { s.designs.header = SHeaderDesign::kTitleBar; });
   EXPECT_EQ(Str(c.GetTitle()), Encoded("2019年5月", 932));
 }
 
 TEST(UCalendarText, DefaultJapaneseHeaderAndEra) {
   ScopedLocale ja(932, "ja");
   UCalendar c;
-  EXPECT_EQ(Str(c.Format(c.headerFormats[0], SDate(2019, 5, 1))), Encoded("2019(令和元)年 5月", 932));
-  EXPECT_EQ(Str(c.Format(c.headerFormats[0], SDate(2019, 4, 30))), Encoded("2019(平成31)年 4月", 932));
+  EXPECT_EQ(Str(c.Format(c.GetSettings().headerFormats[0], SDate(2019, 5, 1))), Encoded("2019(令和元)年 5月", 932));
+  EXPECT_EQ(Str(c.Format(c.GetSettings().headerFormats[0], SDate(2019, 4, 30))), Encoded("2019(平成31)年 4月", 932));
 }
 
 TEST(UCalendarMemos, SavedFileStartsWithTheDatedComment) {

@@ -39,9 +39,9 @@ SString CopyRow(SDate firstOfRow, int year, int month) {
 
 }  // namespace
 
-SString UCalendar::Format(const SString& format, SDate date) const { return FormatDate(format, date, eraTable); }
+SString UCalendar::Format(const SString& format, SDate date) const { return FormatDate(format, date, settings_.eraTable); }
 
-SString UCalendar::FormatFooterSlot(int slot, SDate date) const { return Format(footerFormats[slot], date); }
+SString UCalendar::FormatFooterSlot(int slot, SDate date) const { return Format(settings_.footerFormats[slot], date); }
 
 void UCalendar::UpdateFooter() {
   footerLines_.Clear();
@@ -56,27 +56,27 @@ void UCalendar::UpdateFooter() {
   if (!memo.IsEmpty()) memo = "[" + memo + "]";
   const SString both = JoinNonEmpty(festivals, memo);
 
-  switch (footerDesign_) {
-    case 0:
+  switch (settings_.designs.footer) {
+    case SFooterDesign::kBottom1:
       footerLines_.Append(both.IsEmpty() ? FormatFooterSlot(0, date) : FormatFooterSlot(0, date) + " " + both);
       break;
-    case 1:
+    case SFooterDesign::kBottom2:
       footerLines_.Append(FormatFooterSlot(3, date));
       footerLines_.Append(both);
       break;
-    case 2:
+    case SFooterDesign::kBottom3:
       footerLines_.Append(FormatFooterSlot(3, date));
       footerLines_.Append(festivals);
       footerLines_.Append(memo);
       break;
-    case 3:
-    case 4:
+    case SFooterDesign::kRight3:
+    case SFooterDesign::kRight4:
       footerLines_.Append(FormatFooterSlot(1, date));
       footerLines_.Append(FormatFooterSlot(2, date));
       footerLines_.Append(festivals);
       footerLines_.Append(memo);
       break;
-    default:
+    case SFooterDesign::kNone:
       break;
   }
 }
@@ -85,15 +85,15 @@ void UCalendar::LoadFormats(const SString& path) {
   SText lines;
   if (lines.Load(path)) return;
   for (int slot = 0; slot < kFormatSlots; ++slot) {
-    if (slot < lines.Count() && !lines[slot].IsEmpty()) headerFormats.Set(slot, lines[slot]);
+    if (slot < lines.Count() && !lines[slot].IsEmpty()) settings_.headerFormats.Set(slot, lines[slot]);
     const int footerLine = slot + kFormatSlots;
-    if (footerLine < lines.Count() && !lines[footerLine].IsEmpty()) footerFormats.Set(slot, lines[footerLine]);
+    if (footerLine < lines.Count() && !lines[footerLine].IsEmpty()) settings_.footerFormats.Set(slot, lines[footerLine]);
   }
   UpdateFooter();
 }
 
 SString UCalendar::GetTitle() const {
-  if (headerDesign_ != 2) return GetApplicationTitle();
+  if (settings_.designs.header != SHeaderDesign::kTitleBar) return GetApplicationTitle();
   return Format(SelectLanguageText(kTitleBarFormat), SDate(displayYear_, displayMonth_, 1));
 }
 
@@ -119,9 +119,14 @@ SError UCalendar::LoadMemos(const SString& path) {
   return e;
 }
 
+void UCalendar::SetMemos(const UMemoStore& memos) {
+  memos_ = memos;
+  UpdateFooter();
+}
+
 SError UCalendar::SaveMemos(const SString& path) const {
   const SDateTime now = SDateTime::Now();
-  return memos_.Save(path, FormatDateTime(SStringUnion(kMemoComment), now.Date(), now.Time(), eraTable));
+  return memos_.Save(path, FormatDateTime(SStringUnion(kMemoComment), now.Date(), now.Time(), settings_.eraTable));
 }
 
 }  // namespace slib
