@@ -59,7 +59,24 @@ void SelectionMove(benchmark::State& state) {
   }
 }
 
+// A full paint after a month change to a month far from every one before, so
+// that nothing kept for dates (lunisolar month starts, the sun's degrees,
+// block answers) applies: the first paint of a month the user jumps to.
+void FullPaintColdMonth(benchmark::State& state) {
+  PaintedCalendar painted;
+  painted.PointAt(5, 2);
+  int year = 1901, month = 1;
+  for (auto _ : state) {
+    // Five years and five months on each round, through the years 1..3999.
+    year = (year + 5) % 3999 + 1;
+    month = (month + 4) % 12 + 1;
+    painted.Calendar().SetMonth(year, month);
+    painted.Calendar().DrawAll(painted.Client());
+  }
+}
+
 BENCHMARK(FullPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullPaintColdMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectionMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace

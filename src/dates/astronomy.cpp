@@ -137,7 +137,43 @@ SDateTime Converge(SDateTime t, bool forward, double daysPerDegree, Offset offse
   return t;
 }
 
+// The largest |d/dT| of the periodic terms, in degrees per Julian century.
+template <typename Term, size_t N>
+constexpr double TermsSlope(const Term (&terms)[N]) {
+  double slope = 0;
+  for (const Term& term : terms) slope += double(term.amplitude) * double(term.rate);
+  return slope * double(kRadiansPerDegree);
+}
+
+// The centuries of T that the motion bounds hold for, and a relative margin
+// that covers delta T's own drift (below 2e-6 there) and rounding.
+constexpr double kMotionCenturies = 100;
+constexpr double kMotionMargin = 1e-5;
+constexpr double kDaysPerCentury = 36525;
+
+constexpr DailyMotion Widened(double mean, double deviation) {
+  return {(mean - deviation) / kDaysPerCentury * (1 - kMotionMargin),
+          (mean + deviation) / kDaysPerCentury * (1 + kMotionMargin)};
+}
+
+// The sun's mean motion, its equation of centre (with the term growing with
+// T) and the periodic terms; the moon's mean motion and its terms.
+constexpr double kSunMean = 36000.7695;
+constexpr double kSunDeviation = 1.9147 * 35999.05 * double(kRadiansPerDegree) + 0.0048 +
+                                 0.0048 * kMotionCenturies * 35999.05 * double(kRadiansPerDegree) +
+                                 TermsSlope(kSunTerms);
+constexpr double kMoonMean = 481267.8809;
+constexpr double kMoonDeviation = TermsSlope(kMoonTerms);
+
 }  // namespace
+
+DailyMotion SunDailyMotion() { return Widened(kSunMean, kSunDeviation); }
+
+DailyMotion ElongationDailyMotion() {
+  const DailyMotion sun = SunDailyMotion();
+  const DailyMotion moon = Widened(kMoonMean, kMoonDeviation);
+  return {moon.least - sun.greatest, moon.greatest - sun.least};
+}
 
 long double Cosine(long double x) {
   if (!std::isfinite(x)) return std::numeric_limits<long double>::quiet_NaN();
@@ -150,7 +186,11 @@ long double Cosine(long double x) {
   const long double n = std::floor(x * kTwoOverPi + 0.5L);
   const long double r = ((x - n * kHalfPi1) - n * kHalfPi2) - n * kHalfPi3;
   const long double r2 = r * r;
-  switch (static_cast<int64_t>(std::fmod(n, 4.0L)) & 3) {
+  // The quadrant: n's low two bits (two's complement, as n mod 4 gives them),
+  // read from the integer while n fits one.
+  const int quadrant = std::fabs(n) < 0x1p62L ? static_cast<int>(static_cast<int64_t>(n) & 3)
+                                              : static_cast<int>(static_cast<int64_t>(std::fmod(n, 4.0L)) & 3);
+  switch (quadrant) {
     case 0: return TaylorSeries(r2, kCosineCoefficients);
     case 1: return -r * TaylorSeries(r2, kSineCoefficients);
     case 2: return -TaylorSeries(r2, kCosineCoefficients);
@@ -190,10 +230,14 @@ SDateTime SolarTermInstant(int year, int angle) {
 SDateTime NewMoonInstant(SDateTime start, int direction, int angle) {
   if (direction == 0) return SDateTime();
   const double target = angle;
-  return Converge(start, direction > 0, kDaysPerLunarDegree, [target](SDateTime t) {
-    return std::fmod(static_cast<double>(MoonLongitude(t)) - static_cast<double>(SunLongitude(t)) - target + 720,
-                     360.0);
-  });
+  return Converge(start, direction > 0, kDaysPerLunarDegree,
+                  [target](SDateTime t) { return ElongationPast(t, target); });
+}
+
+double ElongationPast(SDateTime instant, double angle) {
+  return std::fmod(static_cast<double>(MoonLongitude(instant)) - static_cast<double>(SunLongitude(instant)) - angle +
+                       720,
+                   360.0);
 }
 
 }  // namespace slib

@@ -23,6 +23,21 @@ SDateTime SolarTermInstant(int year, int angle);
 // one; the null instant for direction 0.
 SDateTime NewMoonInstant(SDateTime start, int direction, int angle);
 
+// The degrees by which the moon's elongation (moon minus sun) has passed
+// `angle`, 0..360: the quantity the new-moon search drives to 0.
+double ElongationPast(SDateTime instant, double angle);
+
+// The least and the greatest change in one day of the sun's longitude and
+// of the moon's elongation that the series allow, in degrees, for instants
+// within 10,000 years of 2000 (bounds of their derivatives, term by term).
+// With them a value known at one instant bounds the value at another.
+struct DailyMotion {
+  double least;
+  double greatest;
+};
+DailyMotion SunDailyMotion();
+DailyMotion ElongationDailyMotion();
+
 // cos x for x in radians, to about one unit in the last place of a long
 // double, computed the same way on every build.
 long double Cosine(long double x);

@@ -123,6 +123,27 @@ TEST(Astronomy, SolarTermsAndNewMoonsToTheMillisecond) {
   EXPECT_TRUE(phase < 0.0005 || phase > 359.9995) << phase;
 }
 
+// The motion bounds hold for every day sampled across the years 1..3999 (a
+// day's change is the mean of the motion over it), and they are tight enough
+// to tell a whole degree of the sun or a new moon's day from one value.
+TEST(Astronomy, DailyMotionBoundsHold) {
+  const DailyMotion sun = SunDailyMotion();
+  const DailyMotion elongation = ElongationDailyMotion();
+  EXPECT_GT(sun.least, 0.94);
+  EXPECT_LT(sun.greatest, 1.03);
+  EXPECT_GT(elongation.least, 9.5);
+  EXPECT_LT(elongation.greatest, 15);
+  const STime day(24, 0, 0, 0);
+  for (SDateTime t = Utc(1, 1, 1, 5); t.Date() < SDate(4000, 1, 1); t = SDateTime(t.Date() + 47, t.Time())) {
+    const SDateTime next = t + day;
+    const double sunChange = std::fmod(static_cast<double>(SunLongitude(next) - SunLongitude(t)) + 360, 360);
+    const double elongationChange = std::fmod(ElongationPast(next, 0) - ElongationPast(t, 0) + 360, 360);
+    ASSERT_TRUE(sun.least <= sunChange && sunChange <= sun.greatest) << t.Date().DayNumber() << " " << sunChange;
+    ASSERT_TRUE(elongation.least <= elongationChange && elongationChange <= elongation.greatest)
+        << t.Date().DayNumber() << " " << elongationChange;
+  }
+}
+
 TEST(Astronomy, NewMoonWithoutDirectionIsTheNullInstant) {
   SDateTime none = NewMoonInstant(Utc(2024, 1, 20, 6), 0, 0);
   EXPECT_TRUE(none.Date().IsNull());

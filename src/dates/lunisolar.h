@@ -13,7 +13,8 @@ namespace slib {
 // added to universal time): year, month (13..24 for a leap month: its number
 // plus 12), day 1..30 and, in the weekday slot, the rokuyo index 1..6.
 // The month starts of each quarter of the solar year are kept per thread,
-// keyed by year, quarter and zone, so that neighbouring days reuse them.
+// with the days the quarter covers, so that converting neighbouring days is
+// a table lookup.
 SDateParts LunisolarDateParts(SDate date, int32_t zoneOffset);
 // The same result recomputed from the series without the kept month starts.
 SDateParts ComputeLunisolarDateParts(SDate date, int32_t zoneOffset);

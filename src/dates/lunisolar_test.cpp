@@ -24,6 +24,12 @@ const LunisolarCase kJapaneseDates[] = {
     {2020, 5, 23, 2020, 16, 1, 0},   {2023, 3, 22, 2023, 14, 1, 0},   {2025, 7, 25, 2025, 18, 1, 0},
     {2024, 2, 9, 2023, 12, 30, 0},   {2024, 2, 10, 2024, 1, 1, 1},    {2025, 1, 29, 2025, 1, 1, 0},
     {2033, 8, 25, 2033, 19, 1, 0},   {2033, 12, 22, 2033, 23, 1, 0},  {2034, 2, 19, 2034, 1, 1, 0},
+    // The winter solstice of 2128 falls seconds after midnight: the day
+    // after it still belongs to the 11th month begun on 12/22.
+    {2128, 12, 23, 2128, 11, 2, 0},  {2129, 3, 15, 2129, 1, 25, 0},   {2129, 3, 20, 2129, 2, 1, 0},
+    // A month that began in the winter quarter keeps its number past the
+    // equinox, although the next quarter would number it 2.
+    {3044, 3, 21, 3044, 1, 30, 0},   {3044, 3, 22, 3044, 3, 1, 0},
 };
 
 TEST(Lunisolar, JapaneseDates) {
@@ -98,6 +104,38 @@ TEST(Lunisolar, KeptMonthStartsAgreeWithRecomputation) { CheckKeptAgainstRecompu
 // Every day: half a minute or more. scripts/test runs it natively,
 // scripts/lunisolar-sweep natively and under Wine.
 TEST(Lunisolar, DISABLED_KeptMonthStartsAgreeEveryDay) { CheckKeptAgainstRecomputed(true); }
+
+// Every day of the years is the next day of the same month after the day
+// before, or the first day of another month, and no month runs past 30.
+void CheckConsecutiveDays(int firstYear, int lastYear, int32_t zone) {
+  const SDate last(lastYear, 12, 31);
+  SDate d(firstYear, 1, 1);
+  SDateParts before = LunisolarDateParts(d - 1, zone);
+  for (; d <= last; d += 1) {
+    const SDateParts p = LunisolarDateParts(d, zone);
+    const bool sameMonth = p.year == before.year && p.month == before.month;
+    ASSERT_TRUE(p.day >= 1 && p.day <= 30 && (sameMonth ? p.day == before.day + 1 : p.day == 1))
+        << d.GetYear() << "/" << d.GetMonth() << "/" << d.GetDay() << " zone " << zone << ": " << p.year << " "
+        << p.month << " " << p.day << " after " << before.year << " " << before.month << " " << before.day;
+    before = p;
+  }
+}
+
+// The years around each place where days once ran on or a month changed its
+// number halfway, in the zone where it happened, and a spread of others.
+TEST(Lunisolar, ConsecutiveDaysFormMonths) {
+  const struct {
+    int first, last;
+    int32_t zone;
+  } spans[] = {{2128, 2129, kJapan}, {2690, 2691, 0}, {324, 325, 0},       {3043, 3044, kJapan},
+               {3415, 3416, kJapan}, {3062, 3063, 0}, {1, 2, kJapan},      {3998, 3999, 0}};
+  for (const auto& s : spans) CheckConsecutiveDays(s.first, s.last, s.zone);
+}
+
+// Years 1..3999 in both zones: seconds natively; scripts/test runs it.
+TEST(Lunisolar, DISABLED_ConsecutiveDaysFormMonthsEveryYear) {
+  for (int32_t zone : {kJapan, 0}) CheckConsecutiveDays(1, 3999, zone);
+}
 
 TEST(Lunisolar, FarDatesStayInRange) {
   // The series are meant for the present centuries; elsewhere the results

@@ -3,6 +3,8 @@
 
 #include "dates/astronomy.h"
 #include "dates/calendar.h"
+#include "dates/lunisolar.h"
+#include "dates/midnight_degrees.h"
 #include "holidays/holiday_script.h"
 
 namespace slib {
@@ -16,19 +18,15 @@ int32_t TimeOffsetMilliseconds(int16_t offset) {
 }
 
 // The date in the calendar of a qualifier letter (0 or g: Gregorian). The
-// calendars are made once; the lunisolar one is copied to take the zone, so
-// that no test reads the computer's zone or allocates.
-SDateParts CalendarParts(uint8_t calendar, int32_t zoneOffset, SDate date) {
+// calendars are made once, so that no test reads the computer's zone or
+// allocates; the lunisolar date is converted in the descriptor's zone, from
+// the kept month starts unless `plain`.
+SDateParts CalendarParts(uint8_t calendar, int32_t zoneOffset, SDate date, bool plain) {
   static const SLocalCalendar gregorian;
   static const SJuliusCalendar julian;
   static const SHijraeCalendar hijri;
-  static const SAgriculturalCalendar lunisolar;
   switch (calendar) {
-    case 'a': {
-      SAgriculturalCalendar zoned = lunisolar;
-      zoned.SetZoneOffset(zoneOffset);
-      return zoned.GetDateParts(date);
-    }
+    case 'a': return plain ? ComputeLunisolarDateParts(date, zoneOffset) : LunisolarDateParts(date, zoneOffset);
     case 'j': return julian.GetDateParts(date);
     case 'h': return hijri.GetDateParts(date);
     default: return gregorian.GetDateParts(date);
@@ -56,8 +54,27 @@ SString SHolidayScript::GetWeekdayKind(int weekday) const {
   return SString();
 }
 
+// The date a walk classifies, with its Gregorian parts computed once for all
+// the rules that read them.
+struct SHolidayScript::Day {
+  explicit Day(SDate d) : date(d) {}
+  const SDateParts& Gregorian() {
+    if (!decomposed) {
+      date.Decompose(gregorian.year, gregorian.month, gregorian.day);
+      gregorian.weekday = date.GetWeekday();
+      decomposed = true;
+    }
+    return gregorian;
+  }
+
+  SDate date;
+  SDateParts gregorian;
+  bool decomposed = false;
+};
+
 bool SHolidayScript::Evaluate(SDate date, Mode mode, Answer* answer, size_t first, size_t last) const {
   last = std::min(last, records_.size());
+  Day day(date);
   Block block;
   bool found = false;
   for (size_t i = first; i < last; ++i) {
@@ -77,9 +94,10 @@ bool SHolidayScript::Evaluate(SDate date, Mode mode, Answer* answer, size_t firs
       default:
         continue;
     }
-    // A rule is tested only when the mode asks for what it carries.
+    // A rule is tested only when the mode asks for what it carries, and not
+    // in a month its month descriptors exclude.
     if ((mode == Mode::kKind && r.kind.IsEmpty()) || (mode == Mode::kFestivals && r.festival.IsEmpty()) ||
-        !Matches(r, date, block))
+        (!plain_ && !(r.months >> day.Gregorian().month & 1)) || !Matches(r, day, block))
       continue;
     found = true;
     if (mode == Mode::kFestivals) {
@@ -94,13 +112,21 @@ bool SHolidayScript::Evaluate(SDate date, Mode mode, Answer* answer, size_t firs
 
 // Descriptors are tested in written order and the first failure ends the
 // test, so cheap quantities written first spare the costly ones.
-bool SHolidayScript::Matches(const Record& rule, SDate date, const Block& block) const {
+bool SHolidayScript::Matches(const Record& rule, Day& day, const Block& block) const {
   const Descriptor* d = Descriptors(rule);
-  return std::all_of(d, d + rule.descriptorCount, [&](const Descriptor& one) { return Accepts(one, date, block); });
+  return std::all_of(d, d + rule.descriptorCount, [&](const Descriptor& one) { return Accepts(one, day, block); });
 }
 
-bool SHolidayScript::Accepts(const Descriptor& d, SDate date, const Block& block) const {
-  int32_t v = Value(d, date + d.dayOffset, block);
+bool SHolidayScript::Accepts(const Descriptor& d, Day& day, const Block& block) const {
+  int32_t v = 0;
+  const char letter = static_cast<char>(d.letter & ~Descriptor::kNegated);
+  if (d.dayOffset == 0 && (d.calendar == 0 || d.calendar == 'g') && !plain_ &&
+      (letter == 'y' || letter == 'm' || letter == 'd' || letter == 'w')) {
+    const SDateParts& parts = day.Gregorian();
+    v = letter == 'y' ? parts.year : letter == 'm' ? parts.month : letter == 'd' ? parts.day : parts.weekday;
+  } else {
+    v = Value(d, day.date + d.dayOffset, block);
+  }
   if (d.modulus > 0) v %= d.modulus;
   const bool inRange = d.minimum <= v && v <= d.maximum;
   return (d.letter & Descriptor::kNegated) ? !inRange : inRange;
@@ -110,21 +136,34 @@ int32_t SHolidayScript::Value(const Descriptor& d, SDate date, const Block& bloc
   const char letter = static_cast<char>(d.letter & ~Descriptor::kNegated);
   const int32_t zoneOffset = TimeOffsetMilliseconds(d.timeOffset);
   switch (letter) {
-    case 'y': return CalendarParts(d.calendar, zoneOffset, date).year;
-    case 'm': return CalendarParts(d.calendar, zoneOffset, date).month;
-    case 'd': return CalendarParts(d.calendar, zoneOffset, date).day;
-    case 'w': return CalendarParts(d.calendar, zoneOffset, date).weekday;
+    case 'y': return CalendarParts(d.calendar, zoneOffset, date, plain_).year;
+    case 'm': return CalendarParts(d.calendar, zoneOffset, date, plain_).month;
+    case 'd': return CalendarParts(d.calendar, zoneOffset, date, plain_).day;
+    case 'w': return CalendarParts(d.calendar, zoneOffset, date, plain_).weekday;
     case 'j': return date.DayNumber();
     // Whole degrees at local midnight of the descriptor's zone.
-    case 's': return static_cast<int32_t>(SunLongitude(UtcOfLocal(date, zoneOffset)));
-    case 'l': return static_cast<int32_t>(MoonPhaseAngle(UtcOfLocal(date, zoneOffset)));
-    case 'x':
-      // The block lies strictly before this rule, and holds no #begin of its
-      // own, so the walk inside it goes no deeper.
-      return block.IsComplete() && Evaluate(date, Mode::kFlag, nullptr, block.start, block.end) ? 1 : 0;
+    case 's':
+      return plain_ ? static_cast<int32_t>(SunLongitude(UtcOfLocal(date, zoneOffset)))
+                    : SunDegreesAtMidnight(date, zoneOffset);
+    case 'l':
+      return plain_ ? static_cast<int32_t>(MoonPhaseAngle(UtcOfLocal(date, zoneOffset)))
+                    : PhaseDegreesAtMidnight(date, zoneOffset);
+    case 'x': return block.IsComplete() && BlockMatches(date, block) ? 1 : 0;
     default:
       return 0;
   }
+}
+
+// The block lies strictly before the rule asking, and holds no #begin of its
+// own, so the walk inside it goes no deeper. Neighbouring days ask for the
+// same dates (x<1, x>1, x), so the answers of recent dates are kept.
+bool SHolidayScript::BlockMatches(SDate date, const Block& block) const {
+  if (plain_) return Evaluate(date, Mode::kFlag, nullptr, block.start, block.end);
+  BlockAnswer& kept = blockAnswers_[static_cast<uint32_t>(date.DayNumber()) % blockAnswers_.size()];
+  if (kept.known && kept.day == date && kept.start == block.start && kept.end == block.end) return kept.matches;
+  const bool matches = Evaluate(date, Mode::kFlag, nullptr, block.start, block.end);
+  kept = BlockAnswer{true, date, block.start, block.end, matches};
+  return matches;
 }
 
 }  // namespace slib

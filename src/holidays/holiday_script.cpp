@@ -312,14 +312,24 @@ bool SHolidayScript::CompileLine(const SString& line, SString& message) {
 void SHolidayScript::Clear() {
   records_.clear();
   descriptors_.clear();
+  ForgetAnswers();
 }
 
 bool SHolidayScript::Append(Record record, const Descriptor* descriptors, int count) {
+  for (int i = 0; i < count; ++i) {
+    const Descriptor& d = descriptors[i];
+    if (d.letter != 'm' || (d.calendar != 0 && d.calendar != 'g') || d.dayOffset != 0 || d.modulus != 0) continue;
+    uint16_t allowed = 0;
+    for (int month = 1; month <= 12; ++month)
+      if (d.minimum <= month && month <= d.maximum) allowed |= static_cast<uint16_t>(1u << month);
+    record.months &= allowed;
+  }
   const size_t pooled = descriptors_.size();
   try {
     record.firstDescriptor = static_cast<uint32_t>(pooled);
     descriptors_.insert(descriptors_.end(), descriptors, descriptors + count);
     records_.push_back(std::move(record));
+    ForgetAnswers();
     return true;
   } catch (const std::bad_alloc&) {
     descriptors_.resize(pooled);

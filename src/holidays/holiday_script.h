@@ -9,6 +9,7 @@
 // code page, stored and compared as they are.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,6 +53,12 @@ class SHolidayScript {
     int32_t weekday = 0;           // the number of #weekday
     SString kind;                  // a rule's kind text, or the text of #weekday
     SString festival;              // a rule's festival text
+    // Bit m set for each Gregorian month m (1..12) in which the rule can
+    // match, as its plain month descriptors (m without offset, calendar,
+    // modulus or '!') allow: a walk skips the rule in the other months.
+    uint16_t months = kAllMonths;
+
+    static constexpr uint16_t kAllMonths = 0x1FFE;
   };
 
   enum class Mode {
@@ -96,6 +103,12 @@ class SHolidayScript {
   // any pair was collected (festival mode). `answer` may be null in flag mode.
   bool Evaluate(SDate date, Mode mode, Answer* answer, size_t first = 0, size_t last = SIZE_MAX) const;
 
+  // By default the queries reuse what earlier dates computed (the sun's and
+  // the moon's degrees at midnight, the lunisolar month starts, the answers
+  // of blocks for x); plain evaluation computes every quantity afresh for
+  // every test. Both give the same answers; plain is the reference.
+  void SetPlainEvaluation(bool plain) { plain_ = plain; }
+
  private:
   // The records strictly between the last #begin and the #end after it.
   struct Block {
@@ -104,13 +117,29 @@ class SHolidayScript {
     bool IsComplete() const { return start != SIZE_MAX && end != SIZE_MAX; }
   };
 
-  bool Matches(const Record& rule, SDate date, const Block& block) const;
-  bool Accepts(const Descriptor& d, SDate date, const Block& block) const;
+  // The flag answer of a block for a date, kept for recent dates.
+  struct BlockAnswer {
+    bool known = false;
+    SDate day;
+    size_t start = 0;
+    size_t end = 0;
+    bool matches = false;
+  };
+
+  struct Day;
+
+  bool Matches(const Record& rule, Day& day, const Block& block) const;
+  bool BlockMatches(SDate date, const Block& block) const;
+  bool Accepts(const Descriptor& d, Day& day, const Block& block) const;
   int32_t Value(const Descriptor& d, SDate date, const Block& block) const;
   bool Append(Record record, const Descriptor* descriptors, int count);
 
+  void ForgetAnswers() { blockAnswers_.fill(BlockAnswer()); }
+
   std::vector<Record> records_;
   std::vector<Descriptor> descriptors_;
+  bool plain_ = false;
+  mutable std::array<BlockAnswer, 64> blockAnswers_;
 };
 
 }  // namespace slib

@@ -35,13 +35,6 @@ class JapaneseScript : public ::testing::Test {
   SHolidayScript script;
 };
 
-// National holidays are kind 4; substitute and citizens' holidays kind 3,
-// which only Sundays share with them.
-bool IsNationalHoliday(const SHolidayScript& script, SDate date) {
-  const SDayKind kind = DayKindOf(script.GetDayKind(date));
-  return kind == SDayKind::kNationalHoliday || (kind == SDayKind::kHoliday && date.GetWeekday() != 0);
-}
-
 TEST_F(JapaneseScript, AgreesWithTheReferenceDataset) {
   std::ifstream csv(RUVANE_SOURCE_DIR "/data/reference/holiday_jp-2.5.1.csv");
   std::set<std::string> reference;
@@ -51,7 +44,7 @@ TEST_F(JapaneseScript, AgreesWithTheReferenceDataset) {
   int mismatches = 0;
   for (SDate date(1970, 1, 1); date < SDate(2051, 1, 1); date += 1) {
     const bool expected = reference.count(IsoDate(date)) > 0;
-    if (IsNationalHoliday(script, date) != expected && ++mismatches <= 10)
+    if (IsPublicHoliday(script, date) != expected && ++mismatches <= 10)
       ADD_FAILURE() << IsoDate(date) << (expected ? " is a holiday in the dataset" : " is no holiday in the dataset");
   }
   EXPECT_EQ(mismatches, 0);
@@ -104,6 +97,38 @@ TEST_F(JapaneseScript, KindsAndNamesOfKnownDays) {
   EXPECT_EQ(Festivals(SDate(2019, 5, 4)).count("国民の休日"), 0u);
   EXPECT_EQ(ToUtf8(script.GetWeekdayKind(0)), "3");
   EXPECT_EQ(ToUtf8(script.GetWeekdayKind(6)), "2");
+}
+
+// The kinds and festivals of every day of the span, kept evaluation against
+// plain: the kept script is asked about every day in order, as the calendar
+// and rcal ask, and compared with the plain one on every `step`-th day.
+void CompareWithPlain(const SHolidayScript& kept, SDate first, SDate last, int step) {
+  SHolidayScript plain = kept;
+  plain.SetPlainEvaluation(true);
+  for (SDate date = first; date <= last; date += 1) {
+    const SString kind = kept.GetDayKind(date);
+    const SMap<SString, SString> festivals = kept.GetFestivals(date);
+    if ((date - first) % step != 0) continue;
+    ASSERT_EQ(ToUtf8(kind), ToUtf8(plain.GetDayKind(date))) << IsoDate(date);
+    const SMap<SString, SString> expected = plain.GetFestivals(date);
+    ASSERT_EQ(festivals.Count(), expected.Count()) << IsoDate(date);
+    for (int i = 0; i < festivals.Count(); ++i) {
+      ASSERT_EQ(ToUtf8(festivals.Key(i)), ToUtf8(expected.Key(i))) << IsoDate(date);
+      ASSERT_EQ(ToUtf8(festivals.Value(i)), ToUtf8(expected.Value(i))) << IsoDate(date);
+    }
+  }
+}
+
+// Two years day by day, and every 29th day of 1873..2100.
+TEST_F(JapaneseScript, KeptEvaluationAnswersAsPlain) {
+  CompareWithPlain(script, SDate(2024, 1, 1), SDate(2025, 12, 31), 1);
+  CompareWithPlain(script, SDate(1873, 1, 1), SDate(2100, 12, 31), 29);
+}
+
+// Every day of 1873..2100: a minute or more; scripts/test and
+// scripts/lunisolar-sweep run it.
+TEST_F(JapaneseScript, DISABLED_KeptEvaluationAnswersAsPlainEveryDay) {
+  CompareWithPlain(script, SDate(1873, 1, 1), SDate(2100, 12, 31), 1);
 }
 
 }  // namespace

@@ -119,9 +119,12 @@ const ShippedScript kScripts[] = {
       {kDatasetOnly, "清明节", 2000, 2007, kAnyWeekday, "Qingming became a holiday in 2008"},
       {kDatasetOnly, "端午节", 2000, 2007, kAnyWeekday, "the Dragon Boat Festival became a holiday in 2008"},
       {kDatasetOnly, "中秋节", 2000, 2007, kAnyWeekday, "the Mid-Autumn Festival became a holiday in 2008"},
-      {kDatasetOnly, "春节", 2000, 2024, kAnyWeekday,
+      {kDatasetOnly, "春节", 2000, 2007, kAnyWeekday,
        "New Year's Eve was a day off only in 2008-2013 and from 2025; the dataset gives it every year"},
-      {kScriptOnly, "春节", 2000, 2050, kAnyWeekday, "the third day of the year is off except in 2008-2013"},
+      {kDatasetOnly, "春节", 2014, 2024, kAnyWeekday, "as above"},
+      {kScriptOnly, "春节", 2000, 2007, kAnyWeekday,
+       "the third day of the year is off except in 2008-2013; the dataset never gives it"},
+      {kScriptOnly, "春节", 2014, 2050, kAnyWeekday, "as above"},
       {kScriptOnly, "劳动节", 2000, 2007, kAnyWeekday, "Labour Day was three days until 2007"},
       {kScriptOnly, "劳动节", 2025, 2050, kAnyWeekday, "Labour Day is two days from 2025"}}},
     {"holidays-tw.txt", 950, "tw", 480,
@@ -220,13 +223,6 @@ std::map<std::string, std::vector<std::string>> ReadDataset(const char* file) {
   return days;
 }
 
-// A holiday of the script: a national holiday, or a holiday other than a
-// Sunday (substitute and bridge days).
-bool IsHoliday(const SHolidayScript& script, SDate date) {
-  const std::string kind = ToUtf8(script.GetDayKind(date));
-  return kind == "4" || (kind == "3" && date.GetWeekday() != 0);
-}
-
 TEST_P(ShippedScriptTest, AgreesWithTheReferenceDatasetFrom2000To2050) {
   const std::map<std::string, std::vector<std::string>> dataset = ReadDataset(GetParam().dataset);
   ASSERT_GT(dataset.size(), 400u) << GetParam().dataset << " not read";
@@ -236,7 +232,7 @@ TEST_P(ShippedScriptTest, AgreesWithTheReferenceDatasetFrom2000To2050) {
   for (SDate date(2000, 1, 1); date < SDate(2051, 1, 1); date += 1) {
     const auto found = dataset.find(IsoDate(date));
     const bool inDataset = found != dataset.end();
-    if (IsHoliday(script, date) == inDataset) continue;
+    if (IsPublicHoliday(script, date) == inDataset) continue;
     const std::vector<std::string> names = inDataset ? found->second : FestivalNames(script, date);
     const auto explained = std::find_if(known.begin(), known.end(), [&](const KnownDifference& k) {
       return k.datasetOnly == inDataset && k.from <= date.GetYear() && date.GetYear() <= k.to &&

@@ -194,6 +194,11 @@ SColor SBitmap::GetPixel(int x, int y) const {
   return Decode(Raw(WrapIndex(x, width_), WrapIndex(y, height_)));
 }
 
+int SBitmap::GetPixelIndex(int x, int y) const {
+  if (IsEmpty() || bits_ > 8) return 0;
+  return static_cast<int>(Raw(WrapIndex(x, width_), WrapIndex(y, height_)));
+}
+
 void SBitmap::SetPixel(int x, int y, SColor color) {
   uint64_t raw = 0;
   if (!IsEmpty() && Encode(color, raw)) SetRaw(WrapIndex(x, width_), WrapIndex(y, height_), raw);

@@ -79,6 +79,9 @@ class SBitmap {
   void SetResolution(int32_t x, int32_t y);
 
   SColor GetPixel(int x, int y) const;
+  // The palette index of a pixel of a format of 8 bits or fewer (0 for the
+  // others and the empty bitmap).
+  int GetPixelIndex(int x, int y) const;
   // Stores without blending.
   void SetPixel(int x, int y, SColor color);
   // Lays the colour over the pixel.

@@ -149,6 +149,14 @@ class UCalendar {
   void DrawOuterCells(SDrawTarget target);
   // Drops the cell and glyph buffers (made again at the next draw).
   void ReleaseCaches();
+  // The shell's window-shape operation: cuts a window to the pixels of an
+  // image that are not the key (palette index for images of 8 bits or
+  // fewer, else colour); the empty image removes the shape.
+  using ShapeOperation = int (*)(void* window, const SBitmap& image, int keyIndex, SColor keyColor);
+  // With flag set and a background image, gives the window the shape of the
+  // image's pixels that are not pure green (palette index 0 for indexed
+  // images); otherwise removes the shape. The operation's result.
+  int ApplyShape(void* window, bool flag, ShapeOperation setShape) const;
 
  private:
   static constexpr int kDateColumns = 7;

@@ -47,6 +47,12 @@ SColor UCalendar::KindColor(const SString& kind, SString* style) const {
   }
 }
 
+int UCalendar::ApplyShape(void* window, bool flag, ShapeOperation setShape) const {
+  static const SBitmap kNoShape;
+  const bool shaped = flag && !backgroundImage_.IsEmpty();
+  return setShape(window, shaped ? backgroundImage_ : kNoShape, 0, SColor(0, 255, 0));
+}
+
 void UCalendar::ReleaseCaches() {
   glyphBuffer_.clear();
   glyphBuffer_.shrink_to_fit();

@@ -22,15 +22,15 @@ enum class SFooterDesign { kBottom1 = 0, kBottom2 = 1, kBottom3 = 2, kRight3 = 3
 
 // How many values each design has.
 template <typename Design>
-constexpr int kDesignCount = 0;
+inline constexpr int kDesignCount = 0;
 template <>
-constexpr int kDesignCount<SHeaderDesign> = 3;
+inline constexpr int kDesignCount<SHeaderDesign> = 3;
 template <>
-constexpr int kDesignCount<SWeekdayIndexDesign> = 2;
+inline constexpr int kDesignCount<SWeekdayIndexDesign> = 2;
 template <>
-constexpr int kDesignCount<SLinesDesign> = 3;
+inline constexpr int kDesignCount<SLinesDesign> = 3;
 template <>
-constexpr int kDesignCount<SFooterDesign> = 6;
+inline constexpr int kDesignCount<SFooterDesign> = 6;
 
 // The footer lies below the weeks (else right of them, or there is none).
 constexpr bool IsBottomFooter(SFooterDesign footer) {

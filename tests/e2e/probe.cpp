@@ -1,0 +1,179 @@
+// e2e-probe.exe: answers the end-to-end tests' questions that only the Win32
+// API can answer about the running calendar window, one command per run,
+// as "key=value" lines on standard output (texts in UTF-8).
+//
+//   window             visible, style, exstyle, window and client rectangles (screen), title
+//   region [x y ...]   the window region's rectangle count and bounds, and for each
+//                      point (window coordinates) whether it is inside
+//   layered            the layered window attributes
+//   menu               the items of the open popup menu: text and state
+//   dialogs            the open message boxes and dialogs: caption and static texts
+//   memory             the calendar process's working set in KiB
+//   press ID           clicks the button with this control id in the open dialog
+// Exit code 1 when the window (or what the command asks about) is not there.
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const wchar_t* text) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string s(n > 0 ? n - 1 : 0, '\0');
+  if (n > 1) WideCharToMultiByte(CP_UTF8, 0, text, -1, &s[0], n, nullptr, nullptr);
+  return s;
+}
+
+std::string WindowText(HWND w) {
+  wchar_t text[1024] = {0};
+  GetWindowTextW(w, text, 1024);
+  return Utf8(text);
+}
+
+HWND Calendar() { return FindWindowA("ruvanecalendar", nullptr); }
+
+struct Found {
+  DWORD process;
+  const char* className;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK Collect(HWND w, LPARAM param) {
+  Found* found = reinterpret_cast<Found*>(param);
+  char name[256];
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  if (GetClassNameA(w, name, sizeof name) && lstrcmpA(name, found->className) == 0 &&
+      (found->process == 0 || process == found->process) && IsWindowVisible(w))
+    found->windows.push_back(w);
+  return TRUE;
+}
+
+std::vector<HWND> TopWindows(const char* className, DWORD process) {
+  Found found{process, className, {}};
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&found));
+  return found.windows;
+}
+
+int Window(HWND w) {
+  RECT r, c;
+  GetWindowRect(w, &r);
+  GetClientRect(w, &c);
+  POINT origin{0, 0};
+  ClientToScreen(w, &origin);
+  std::printf("visible=%d\nstyle=0x%08lX\nexstyle=0x%08lX\nwindow=%ld,%ld,%ld,%ld\nclient=%ld,%ld,%ld,%ld\ntitle=%s\n",
+              IsWindowVisible(w) ? 1 : 0, static_cast<unsigned long>(GetWindowLongA(w, GWL_STYLE)),
+              static_cast<unsigned long>(GetWindowLongA(w, GWL_EXSTYLE)), r.left, r.top, r.right, r.bottom, origin.x,
+              origin.y, c.right - c.left, c.bottom - c.top, WindowText(w).c_str());
+  return 0;
+}
+
+int Region(HWND w, int argc, char** argv) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const int kind = GetWindowRgn(w, region);
+  if (kind == ERROR) {
+    std::printf("region=none\n");
+    DeleteObject(region);
+    return 0;
+  }
+  RECT box;
+  GetRgnBox(region, &box);
+  const DWORD size = GetRegionData(region, 0, nullptr);
+  std::vector<char> data(size);
+  GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data()));
+  std::printf("region=%lu\nbounds=%ld,%ld,%ld,%ld\n", reinterpret_cast<RGNDATA*>(data.data())->rdh.nCount, box.left,
+              box.top, box.right, box.bottom);
+  for (int i = 0; i + 1 < argc; i += 2) {
+    const int x = atoi(argv[i]), y = atoi(argv[i + 1]);
+    std::printf("inside %d,%d=%d\n", x, y, PtInRegion(region, x, y) ? 1 : 0);
+  }
+  DeleteObject(region);
+  return 0;
+}
+
+int Layered(HWND w) {
+  using Get = BOOL(WINAPI*)(HWND, COLORREF*, BYTE*, DWORD*);
+  auto get = reinterpret_cast<Get>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetLayeredWindowAttributes")));
+  COLORREF key = 0;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  const bool layered = (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+  if (layered && get && get(w, &key, &alpha, &flags)) {
+    std::printf("layered=1\nalpha=%u\nflags=%lu\n", alpha, static_cast<unsigned long>(flags));
+  } else {
+    std::printf("layered=%d\n", layered ? 1 : 0);
+  }
+  return 0;
+}
+
+int Menu() {
+  const std::vector<HWND> popups = TopWindows("#32768", 0);
+  if (popups.empty()) return 1;
+  HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popups.back(), 0x01E1 /* MN_GETHMENU */, 0, 0));
+  const int count = GetMenuItemCount(menu);
+  if (count < 0) return 1;
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[256] = {0};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    std::printf("item=%d id=%u grayed=%d checked=%d text=%s\n", i, GetMenuItemID(menu, i),
+                (state & (MF_GRAYED | MF_DISABLED)) ? 1 : 0, (state & MF_CHECKED) ? 1 : 0, Utf8(text).c_str());
+  }
+  return 0;
+}
+
+BOOL CALLBACK PrintChild(HWND w, LPARAM) {
+  char name[64];
+  GetClassNameA(w, name, sizeof name);
+  std::printf("child=%s id=%d text=%s\n", name, GetDlgCtrlID(w), WindowText(w).c_str());
+  return TRUE;
+}
+
+int Dialogs() {
+  const std::vector<HWND> dialogs = TopWindows("#32770", 0);
+  for (HWND d : dialogs) {
+    std::printf("dialog=%s\n", WindowText(d).c_str());
+    EnumChildWindows(d, PrintChild, 0);
+  }
+  return dialogs.empty() ? 1 : 0;
+}
+
+int Press(int id) {
+  const std::vector<HWND> dialogs = TopWindows("#32770", 0);
+  if (dialogs.empty()) return 1;
+  PostMessageA(dialogs.front(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+  return 0;
+}
+
+int Memory(HWND w) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!process || !GetProcessMemoryInfo(process, &counters, sizeof counters)) return 1;
+  std::printf("workingset=%lu\npeak=%lu\n", static_cast<unsigned long>(counters.WorkingSetSize / 1024),
+              static_cast<unsigned long>(counters.PeakWorkingSetSize / 1024));
+  CloseHandle(process);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  const std::string command = argv[1];
+  if (command == "menu") return Menu();
+  if (command == "dialogs") return Dialogs();
+  if (command == "press" && argc > 2) return Press(atoi(argv[2]));
+  HWND w = Calendar();
+  if (!w) return 1;
+  if (command == "window") return Window(w);
+  if (command == "region") return Region(w, argc - 2, argv + 2);
+  if (command == "layered") return Layered(w);
+  if (command == "memory") return Memory(w);
+  return 2;
+}
