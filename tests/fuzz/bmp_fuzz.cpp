@@ -1,7 +1,7 @@
 // Arbitrary bytes read as a BMP file. The reader must refuse or accept them
 // without reading outside the data; a refused file leaves an empty bitmap; an
-// accepted picture, written out and read back, has the same size, format and
-// pixels, and can be used as the view uses a background image.
+// accepted picture, written out and read back, has the same size, bits per
+// pixel and pixels, and can be used as the view uses a background image.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = picture.ToBmpFile();
   slib::SBitmap again;
   if (again.LoadBmpBytes(written.data(), written.data() + written.size())) std::abort();
-  if (again.Width() != picture.Width() || again.Height() != picture.Height() || again.Format() != picture.Format())
+  // A file carries only the bits per pixel: formats 15 and 16 (one layout)
+  // both come back as 16.
+  auto bits = [](int format) { return format == 15 ? 16 : format; };
+  if (again.Width() != picture.Width() || again.Height() != picture.Height() ||
+      bits(again.Format()) != bits(picture.Format()))
     std::abort();
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x)

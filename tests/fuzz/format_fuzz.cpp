@@ -2,8 +2,8 @@
 // code page 932 or 1252 and with each encoding argument. The first four bytes
 // choose a date of the years 0 to 9999 (and a time), the code page, the
 // encoding and a number width; the rest is split at the first 0xFF into the
-// format and an era table. Properties: text without "%" and control bytes
-// comes back as it is; a day number written N digits wide is N characters
+// format and an era table. Properties: text without "%", "<", ">" and control
+// bytes comes back as it is; a day number written N digits wide is N characters
 // long, up to the length limit past which it is empty.
 #include <cstddef>
 #include <cstdint>
@@ -43,10 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FormatDateTime(format, date, STime::FromMilliseconds(static_cast<int32_t>(seed)), era, encoding);
   FormatDate(format, SDate(), era, encoding);
 
-  // Ordinary text: the format's bytes without "%" and control bytes.
+  // Ordinary text: the format's bytes without "%", the group marks "<" and
+  // ">", and control bytes.
   std::string plain;
   for (char c : std::string_view(format.View()))
-    if (c != '%' && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) plain += c;
+    if (c != '%' && c != '<' && c != '>' && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) plain += c;
   if (FormatDate(SString(std::string_view(plain)), date, era, encoding).View() != plain) std::abort();
 
   // A day number N digits wide, N up to past the length limit.
