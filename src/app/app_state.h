@@ -9,6 +9,7 @@
 #include "dates/date.h"
 #include "slib/string.h"
 #include "view/calendar.h"
+#include "view/memo_store.h"
 
 namespace slib {
 
@@ -24,6 +25,7 @@ struct ApplicationState {
   STaskTrayIcon trayIcon;
   bool residentInTray = false;
   bool memoDirty = false;     // a memo edit changed the store since the last save
+  UMemoStore unsavedMemos;    // the memos of a failed save, for the next calendar object
   bool shapedWindow = false;  // the window carries the background image's shape
   int transparency = 0;       // 0..240; 0 opaque, no layering
   SString backgroundImagePath;     // as stored, may hold '?' month placeholders

@@ -106,15 +106,5 @@ std::u16string CopyTextUnicode(const UCalendar& calendar) {
   return text;
 }
 
-std::vector<SHelpFile> HelpCandidates(const SString& modulePath) {
-  std::vector<SHelpFile> files{{RenameExtension(modulePath, "chm"), SHelpFile::Kind::kHtmlHelp},
-                               {RenameExtension(modulePath, "hlp"), SHelpFile::Kind::kWinHelp}};
-  for (const char* extension : {"pdf", "htm", "html", "txt"})
-    files.push_back({RenameExtension(modulePath, extension), SHelpFile::Kind::kShell});
-  const SString folder = PathParts(modulePath, "dp");
-  for (const char* name : {"index.htm", "index.html", "readme.txt", "readme.doc"})
-    files.push_back({folder + name, SHelpFile::Kind::kShell});
-  return files;
-}
 
 }  // namespace slib

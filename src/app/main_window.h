@@ -1,6 +1,6 @@
 // The main window's decisions, apart from the window: the title, the
 // background path of a month, wheel steps, which menu items are greyed, the
-// span message, the clipboard copy in Unicode and where help is looked for.
+// span message and the clipboard copy in Unicode.
 // main_window_win32.cpp applies them to the window.
 #pragma once
 
@@ -56,13 +56,5 @@ SString MemoPrompt(const UCalendar& calendar, SDate date);
 // The copy text of the displayed month in UTF-16 with CR LF line ends: the
 // same Japanese text as the calendar's copy text, whatever the code page.
 std::u16string CopyTextUnicode(const UCalendar& calendar);
-
-// Help files beside the program in the order they are tried.
-struct SHelpFile {
-  enum class Kind { kHtmlHelp, kWinHelp, kShell };
-  SString path;
-  Kind kind;
-};
-std::vector<SHelpFile> HelpCandidates(const SString& modulePath);
 
 }  // namespace slib

@@ -4,6 +4,7 @@
 
 #include "app/tray_icon.h"
 #include "slib/language.h"
+#include "slib/platform.h"
 #include "support/test_support.h"
 
 namespace slib {
@@ -114,17 +115,6 @@ TEST(MainWindowTest, TrayTooltipIsCutTo63Bytes) {
   EXPECT_EQ(TrayTooltipText(SString(std::string_view(longTip)), "").Length(), 63);
 }
 
-TEST(MainWindowTest, HelpFilesInOrder) {
-  const std::vector<SHelpFile> files = HelpCandidates("C:\\prog\\cal.exe");
-  std::string s;
-  for (const SHelpFile& f : files) s += std::string(f.path.View()) + ";";
-  EXPECT_EQ(s,
-            "C:\\prog\\cal.chm;C:\\prog\\cal.hlp;C:\\prog\\cal.pdf;C:\\prog\\cal.htm;C:\\prog\\cal.html;"
-            "C:\\prog\\cal.txt;C:\\prog\\index.htm;C:\\prog\\index.html;C:\\prog\\readme.txt;C:\\prog\\readme.doc;");
-  EXPECT_EQ(files[0].kind, SHelpFile::Kind::kHtmlHelp);
-  EXPECT_EQ(files[1].kind, SHelpFile::Kind::kWinHelp);
-  EXPECT_EQ(files[2].kind, SHelpFile::Kind::kShell);
-}
 
 }  // namespace
 }  // namespace slib

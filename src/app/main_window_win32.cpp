@@ -11,10 +11,12 @@
 #include "app/commands.h"
 #include "app/dialog_runs.h"
 #include "app/main_window.h"
+#include "app/shell.h"
+#include "app/settings_store.h"
 #include "app/window_shape.h"
 #include "slib/language.h"
 #include "slib/message.h"
-#include "slib/path.h"
+#include "widgets/shell.h"
 
 namespace slib {
 namespace {
@@ -28,11 +30,6 @@ void PostCommand(HWND hwnd, const char* name) { PostMessageA(hwnd, WM_COMMAND, s
 void CheckItem(void* menu, const char* name, bool checked) {
   CheckMenuItem(static_cast<HMENU>(menu), static_cast<UINT>(CommandId(name)), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
-
-// ---- Settings persistence: the calendar's settings and data files are
-// loaded when the window is shown and saved when it is hidden. ----
-void LoadCalendarSettings(ApplicationState&) {}
-void SaveCalendarSettings(ApplicationState&) {}
 
 // ---- Painting ----
 
@@ -62,7 +59,7 @@ void PaintWith(HWND hwnd, Draw draw) {
 void ShowCalendar(HWND hwnd) {
   ApplicationState& app = App();
   if (!app.calendar) app.calendar = std::make_unique<UCalendar>();
-  LoadCalendarSettings(app);
+  LoadSettings(hwnd, app);
   SetTimer(hwnd, kDayTimer, 1000, nullptr);
   SetWindowTextA(hwnd, GetApplicationTitle().c_str());
   RefreshWindow(hwnd, true);
@@ -71,7 +68,7 @@ void ShowCalendar(HWND hwnd) {
 void HideCalendar(HWND hwnd) {
   ApplicationState& app = App();
   if (!app.calendar) return;
-  SaveCalendarSettings(app);
+  SaveSettings(hwnd, app);
   KillTimer(hwnd, kDayTimer);
   app.calendar.reset();
 }
@@ -182,11 +179,12 @@ void OnCalculate(HWND) {
 void OnOption(HWND hwnd) {
   UCalendar* c = Calendar();
   if (!c || !RunOptionsDialog(hwnd, App())) return;
+  LoadHolidayScriptShowingFailure(c->holidays, UDataFolders::Locate());
   c->ReleaseCaches();
   RefreshWindow(hwnd, true);
 }
 
-void OnHelp(HWND) { OpenHelp(); }
+void OnHelp(HWND hwnd) { OpenHelp(hwnd); }
 
 void OnTaskTray(HWND) {
   ApplicationState& app = App();
@@ -274,7 +272,9 @@ void MoveSelection(HWND hwnd, int dx, int dy) {
 
 void OnKeyDown(HWND hwnd, WPARAM key) {
   if (!Calendar()) return;
-  const bool ctrl = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+  // The state when the key was pressed: a queue that lags behind the keyboard
+  // must not take Ctrl+arrow for a plain arrow.
+  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   switch (key) {
     case VK_APPS: ShowMainMenu(hwnd, POINT{0, 0}); break;
     case VK_RETURN: PostCommand(hwnd, "memo"); break;
@@ -328,8 +328,7 @@ void OnMouseMove(HWND hwnd, POINT p) {
 
 void OnTrayCallback(HWND hwnd, LPARAM mouseMessage) {
   if (mouseMessage == WM_RBUTTONUP) {
-    POINT p{0, 0};
-    GetCursorPos(&p);
+    const SPoint p = CursorPosition();
     // The tray menu closes when the user clicks elsewhere only if its owner is
     // the foreground window.
     SetForegroundWindow(hwnd);
@@ -361,7 +360,7 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_PRINTCLIENT: PaintContent(reinterpret_cast<HDC>(wParam), nullptr); break;
     case WM_RBUTTONUP: ShowMainMenu(hwnd, ClientPoint(lParam)); break;
     case WM_MOUSEMOVE: OnMouseMove(hwnd, ClientPoint(lParam)); break;
-    case WM_HELP: OpenHelp(); break;
+    case WM_HELP: OpenHelp(hwnd); break;
     case WM_SYSCOMMAND: if ((wParam & 0xFFF0) == SC_KEYMENU) ShowMainMenu(hwnd, POINT{0, 0}); break;
     case kTrayCallbackMessage: OnTrayCallback(hwnd, lParam); break;
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); break;
@@ -432,29 +431,5 @@ void ShowMainMenu(HWND hwnd, POINT client) {
   TrackPopupMenu(menu, TPM_LEFTBUTTON, client.x, client.y, 0, hwnd, nullptr);
 }
 
-void OpenHelp() {
-  const SString module = ModuleFile();
-  const SString folder = PathParts(module, "dp");
-  for (const SHelpFile& file : HelpCandidates(module)) {
-    if (!IsFile(file.path)) continue;
-    switch (file.kind) {
-      case SHelpFile::Kind::kHtmlHelp: {
-        using HtmlHelp = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
-        HMODULE library = LoadLibraryA("hhctrl.ocx");
-        auto htmlHelp = library ? reinterpret_cast<HtmlHelp>(reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpA"))) : nullptr;
-        if (htmlHelp) htmlHelp(nullptr, file.path.c_str(), 0 /* HH_DISPLAY_TOPIC */, 0);
-        return;
-      }
-      case SHelpFile::Kind::kWinHelp:
-        WinHelpA(static_cast<HWND>(App().mainWindow), file.path.c_str(), HELP_CONTENTS, 0);
-        return;
-      case SHelpFile::Kind::kShell:
-        if (reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, nullptr, file.path.c_str(), nullptr, folder.c_str(),
-                                                     SW_SHOWNORMAL)) > 32)
-          return;
-        break;
-    }
-  }
-}
 
 }  // namespace slib

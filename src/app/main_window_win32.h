@@ -14,6 +14,5 @@ void PaintAll(HWND hwnd);
 void PaintCell(HWND hwnd, int column, int row);
 void PaintFrameCells(HWND hwnd);
 void ShowMainMenu(HWND hwnd, POINT client);
-void OpenHelp();
 
 }  // namespace slib

@@ -49,7 +49,7 @@ bool IsStoredText(uint32_t type, const char* data, size_t size, const SString& t
 // first error of the enumeration otherwise. Windows only.
 SError ReadRegistryValues(const char* path, SMapText& values);
 
-// Writes each pair as REG_SZ (the bytes without a terminating NUL),
+// Writes each pair as REG_SZ (the bytes and a terminating NUL),
 // creating the key when missing. A value stored as REG_SZ with the same
 // bytes is not written again; no value is ever deleted. Every pair is
 // tried; the first error is returned. An empty map does nothing. Windows

@@ -82,8 +82,10 @@ SError WriteRegistryValues(const char* path, const SMapText& values) {
     if (RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, stored, &size) == ERROR_SUCCESS &&
         IsStoredText(type, reinterpret_cast<const char*>(stored), size, text))
       continue;
+    // With its terminating NUL, as the registry asks: readers that rely on it
+    // would otherwise run past an empty text into stale bytes.
     LONG result = RegSetValueExA(key.Get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                                 static_cast<DWORD>(text.Length()));
+                                 static_cast<DWORD>(text.Length() + 1));
     if (result != ERROR_SUCCESS && !first) first = SError::FromSystem(result);
   }
   return first;

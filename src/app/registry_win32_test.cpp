@@ -105,6 +105,8 @@ TEST_F(RegistryKey, WritesTextsCreatingTheKeyAndSkipsUnchangedValues) {
   EXPECT_FALSE(WritesChange(values));
   values.Add(SString("New"), SString(""));
   EXPECT_TRUE(WritesChange(values));
+  // Texts are stored with their NUL, so an empty one is never read past.
+  EXPECT_EQ(Stored("New"), std::make_pair(DWORD{REG_SZ}, DWORD{1}));
 }
 
 }  // namespace

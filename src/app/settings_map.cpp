@@ -11,6 +11,9 @@ namespace {
 constexpr int kMaxTransparency = 240;
 constexpr int kMinFontSize = 8;
 constexpr int kMaxFontSize = 255;
+// The margins the options offer; a stored value beyond them would make the
+// window and its drawing area overflow.
+constexpr int kMaxMargin = 1000;
 
 struct Settings {
   UCalendarSettings& calendar;
@@ -91,7 +94,12 @@ const Row kRows[] = {
        s.calendar.cellSize = ClampCellSize(SSquare(size[0], size[1]));
      },
      [](Settings& s) { return s.calendar.cellSize.ToText(); }, false},
-    {"Margin", [](SStringUnion t, Settings& s) { s.calendar.margin = SMargin::FromText(t); },
+    {"Margin",
+     [](SStringUnion t, Settings& s) {
+       const SMargin m = SMargin::FromText(t);
+       auto side = [](int32_t v) { return std::clamp(v, 0, kMaxMargin); };
+       s.calendar.margin = SMargin(side(m.left), side(m.top), side(m.right), side(m.bottom));
+     },
      [](Settings& s) { return s.calendar.margin.ToText(); }, false},
     {"FormatWeekdayName", [](SStringUnion t, Settings& s) { s.calendar.weekdayNames = SString(t); },
      [](Settings& s) { return NameList(s.calendar.weekdayNames); }, false},

@@ -6,6 +6,7 @@
 
 #include "formatting/date_text.h"
 #include "support/scratch_folder.h"
+#include "view/calendar.h"
 
 namespace slib {
 namespace {
@@ -50,6 +51,7 @@ TEST(SettingsMap, StoredValuesAreReadAndWrittenBackInTheirNormalForm) {
       {"CellSize", "(4,1000)", "(8,256)"},
       {"CellSize", "0x40 48", "(64,48)"},
       {"Margin", "1 2 3", "1,2,3,0"},
+      {"Margin", "-1,1000,1001,2147483647", "0,1000,1000,1000"},
       {"Position", "(-5000,99999)", "-5000,99999"},
       {"FirstDayOfWeek", "1", "1"},
       {"FontFace", "Sans Mono", "Sans Mono"},
@@ -110,6 +112,43 @@ TEST(SettingsMap, EmptyNameListsAreWrittenAsOneSpace) {
   for (const char* name : {"FormatWeekdayName", "FormatMonthName", "FormatEra"})
     EXPECT_EQ(S(written.FindValue(SString(name))), " ") << name;
   EXPECT_EQ(S(calendar.weekdayNames), " ");
+}
+
+}  // namespace
+}  // namespace slib
+
+namespace slib {
+namespace {
+
+// Whatever a value holds, reading it and drawing the calendar finishes
+// (the sanitizers of the test build catch overflows on the way).
+TEST(SettingsMap, GarbageInEveryValueIsReadAndDrawn) {
+  const std::string garbage[] = {
+      "\x80\xff\x81",
+      "-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648",
+      "2147483647,2147483647,2147483647,2147483647,2147483647,2147483647",
+      "99999999999999999999 0x7fffffffffff",
+      std::string(300, 'x'),
+      "#", "#zzzzzz", "#1", "(((,,,)))", "L", "\t\r\n",
+  };
+  UCalendarSettings defaults;
+  const SMapText names = WriteSettingsMap(defaults, UShellSettings(), USettingsInfo());
+  for (const std::string& text : garbage) {
+    SMapText values;
+    for (int i = 0; i < names.Count(); ++i) values.Add(names.Key(i), SString(std::string_view(text)));
+    UCalendarSettings settings;
+    UShellSettings shell;
+    ReadSettingsMap(values, settings, shell);
+    UCalendar calendar;
+    calendar.ApplySettings(settings);
+    SBitmap client;
+    ASSERT_FALSE(client.Create(400, 300, false, 24));
+    const SRect area(0, 0, 400, 300);
+    calendar.DrawAll(client, &area);
+    EXPECT_GE(shell.transparency, 0);
+    EXPECT_LE(shell.transparency, 240);
+    EXPECT_FALSE(WriteSettingsMap(settings, shell, USettingsInfo()).IsEmpty());
+  }
 }
 
 }  // namespace

@@ -36,19 +36,20 @@ void LoadHolidayScriptShowingFailure(SHolidayScript& script, const UDataFolders&
   if (!LoadHolidayScript(script, folders, failure)) failure.Show();
 }
 
-void LoadDataFiles(UCalendar& calendar, const UDataFolders& folders, const UMemoState& memos) {
+void LoadDataFiles(UCalendar& calendar, const UDataFolders& folders, bool memoDirty, const UMemoStore& unsavedMemos) {
   LoadHolidayScriptShowingFailure(calendar.holidays, folders);
   calendar.LoadFormats(folders.ProgramFile("format.txt"));
-  if (memos.dirty) {
-    calendar.SetMemos(memos.unsaved);
+  if (memoDirty) {
+    calendar.SetMemos(unsavedMemos);
     return;
   }
   const SString memoPath = folders.UserFile("memo.txt");
   if (IsFile(memoPath) && calendar.LoadMemos(memoPath)) ShowMessage(SelectLanguageText(kMemoLoadFailure));
 }
 
-SError SaveMemoFile(const UCalendar& calendar, const UDataFolders& folders, UMemoState& memos) {
-  if (!memos.dirty) return SError();
+SError SaveMemoFile(const UCalendar& calendar, const UDataFolders& folders, bool& memoDirty,
+                    UMemoStore& unsavedMemos) {
+  if (!memoDirty) return SError();
   const SString memoPath = folders.UserFile("memo.txt");
   SError error = CreateFolder(PathParts(memoPath, "dp"));
   if (!error) {
@@ -57,12 +58,12 @@ SError SaveMemoFile(const UCalendar& calendar, const UDataFolders& folders, UMem
     error = calendar.SaveMemos(memoPath);
   }
   if (error) {
-    memos.unsaved = calendar.Memos();
+    unsavedMemos = calendar.Memos();
     ShowMessage(SelectLanguageText(kMemoSaveFailure));
     return error;
   }
-  memos.dirty = false;
-  memos.unsaved.Clear();
+  memoDirty = false;
+  unsavedMemos.Clear();
   return SError();
 }
 

@@ -12,6 +12,8 @@
 
 namespace slib {
 
+struct ApplicationState;
+
 // The key that holds the settings, below the user's hive.
 constexpr char kSettingsKey[] = "HKCU\\Software\\Orvath\\RuvaneCalendar";
 // The maker's address, written beside the settings.
@@ -32,15 +34,6 @@ struct UDataFolders {
   SString UserFile(const char* name) const { return user + name; }
 };
 
-// The memos that outlive a calendar object. dirty is set by a memo edit and
-// cleared once memo.txt holds the edits; while a save keeps failing, unsaved
-// holds the memos so that the next calendar object shows them instead of the
-// old memo.txt.
-struct UMemoState {
-  bool dirty = false;
-  UMemoStore unsaved;
-};
-
 // Loads the per-user holidays.txt or, when it does not exist, the program
 // folder's. False when neither exists or the script found fails; failure
 // then holds the lines to show: the failure text, then the script's
@@ -49,15 +42,28 @@ bool LoadHolidayScript(SHolidayScript& script, const UDataFolders& folders, STex
 // The same, showing the failure lines in one message box.
 void LoadHolidayScriptShowingFailure(SHolidayScript& script, const UDataFolders& folders);
 
-// The data files at a show: the holiday script, format.txt, then memo.txt,
-// or the unsaved memos while a save has failed. Messages are shown.
-void LoadDataFiles(UCalendar& calendar, const UDataFolders& folders, const UMemoState& memos);
+// The memos outlive a calendar object while memo.txt does not hold them:
+// memoDirty is set by a memo edit and cleared once memo.txt is written; after
+// a failed save unsavedMemos holds the memos, and the next calendar object
+// takes them instead of the old memo.txt.
 
-// At a hide, when the memos were edited: creates the per-user folder, copies
-// an existing memo.txt to memo.bak and writes memo.txt safely (a failed write
-// leaves it as it was). On failure shows the message, keeps the memos in
-// state and leaves it dirty, so the next hide tries again. Returns the
-// error.
-SError SaveMemoFile(const UCalendar& calendar, const UDataFolders& folders, UMemoState& memos);
+// The data files at a show: the holiday script, format.txt, then memo.txt,
+// or the unsaved memos while memoDirty. Messages are shown.
+void LoadDataFiles(UCalendar& calendar, const UDataFolders& folders, bool memoDirty, const UMemoStore& unsavedMemos);
+
+// At a hide, when memoDirty: creates the per-user folder, copies an existing
+// memo.txt to memo.bak and writes memo.txt safely (a failed write leaves it
+// as it was). On failure shows the message, copies the memos to unsavedMemos
+// and leaves memoDirty set, so the next hide tries again. Returns the error.
+SError SaveMemoFile(const UCalendar& calendar, const UDataFolders& folders, bool& memoDirty,
+                    UMemoStore& unsavedMemos);
+
+// Windows only (settings_store_win32.cpp). At a show: fills the fresh
+// calendar object from the data files and the registry key, moves the window
+// to the stored position and applies the transparency.
+void LoadSettings(void* window, ApplicationState& app);
+// At a hide: the memo file when memoDirty, then every value of the key
+// (values already stored with the same text are not written again).
+void SaveSettings(void* window, ApplicationState& app);
 
 }  // namespace slib

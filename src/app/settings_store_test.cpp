@@ -81,22 +81,23 @@ std::string MemoLines(const std::string& file) { return file.substr(file.find("\
 
 TEST(MemoFile, SavedOnlyWhenEditedWithTheBackupOfTheLastFile) {
   Folders f;
-  UMemoState memos;
+  bool dirty = false;
+  UMemoStore unsaved;
   UCalendar calendar;
   calendar.SetMemo(SDate(2024, 5, 6), SString("first"));
-  ASSERT_FALSE(SaveMemoFile(calendar, f.folders, memos));
+  ASSERT_FALSE(SaveMemoFile(calendar, f.folders, dirty, unsaved));
   EXPECT_FALSE(f.scratch.Exists("user/Orvath/Ruvane/memo.txt"));
 
-  memos.dirty = true;
-  ASSERT_FALSE(SaveMemoFile(calendar, f.folders, memos));
-  EXPECT_FALSE(memos.dirty);
+  dirty = true;
+  ASSERT_FALSE(SaveMemoFile(calendar, f.folders, dirty, unsaved));
+  EXPECT_FALSE(dirty);
   EXPECT_EQ(MemoLines(f.scratch.Read("user/Orvath/Ruvane/memo.txt")), "2024/05/06=first\r\n");
   EXPECT_FALSE(f.scratch.Exists("user/Orvath/Ruvane/memo.bak"));
 
   const std::string firstFile = f.scratch.Read("user/Orvath/Ruvane/memo.txt");
   calendar.SetMemo(SDate(2024, 5, 7), SString("second"));
-  memos.dirty = true;
-  ASSERT_FALSE(SaveMemoFile(calendar, f.folders, memos));
+  dirty = true;
+  ASSERT_FALSE(SaveMemoFile(calendar, f.folders, dirty, unsaved));
   EXPECT_EQ(f.scratch.Read("user/Orvath/Ruvane/memo.bak"), firstFile);
   EXPECT_EQ(MemoLines(f.scratch.Read("user/Orvath/Ruvane/memo.txt")), "2024/05/06=first\r\n2024/05/07=second\r\n");
 }
@@ -107,28 +108,29 @@ TEST(MemoFile, AFailedSaveKeepsTheEditsForTheNextCalendarAndTriesAgain) {
   f.Write("user/Orvath/Ruvane/memo.txt", ";old\r\n2024/05/06=old\r\n");
   // The safe replace writes memo.txt~ first: a folder of that name stops it.
   std::filesystem::create_directories(std::string(f.folders.UserFile("memo.txt~").View()));
-  UMemoState memos;
+  bool dirty = false;
+  UMemoStore unsaved;
   MessageBoxCapture boxes;
   {
     UCalendar calendar;
-    LoadDataFiles(calendar, f.folders, memos);
+    LoadDataFiles(calendar, f.folders, dirty, unsaved);
     EXPECT_EQ(S(calendar.FindMemo(SDate(2024, 5, 6))), "old");
     calendar.SetMemo(SDate(2024, 5, 6), SString("new"));
-    memos.dirty = true;
-    EXPECT_TRUE(SaveMemoFile(calendar, f.folders, memos));
+    dirty = true;
+    EXPECT_TRUE(SaveMemoFile(calendar, f.folders, dirty, unsaved));
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, ruvane::testing::Encoded("メモをセーブできませんでした。", 932));
   }
-  EXPECT_TRUE(memos.dirty);
+  EXPECT_TRUE(dirty);
   EXPECT_EQ(f.scratch.Read("user/Orvath/Ruvane/memo.txt"), ";old\r\n2024/05/06=old\r\n");
 
   UCalendar next;
-  LoadDataFiles(next, f.folders, memos);
+  LoadDataFiles(next, f.folders, dirty, unsaved);
   EXPECT_EQ(S(next.FindMemo(SDate(2024, 5, 6))), "new");
-  EXPECT_TRUE(SaveMemoFile(next, f.folders, memos));
+  EXPECT_TRUE(SaveMemoFile(next, f.folders, dirty, unsaved));
   std::filesystem::remove(std::string(f.folders.UserFile("memo.txt~").View()));
-  ASSERT_FALSE(SaveMemoFile(next, f.folders, memos));
-  EXPECT_FALSE(memos.dirty);
+  ASSERT_FALSE(SaveMemoFile(next, f.folders, dirty, unsaved));
+  EXPECT_FALSE(dirty);
   EXPECT_EQ(MemoLines(f.scratch.Read("user/Orvath/Ruvane/memo.txt")), "2024/05/06=new\r\n");
   EXPECT_EQ(f.scratch.Read("user/Orvath/Ruvane/memo.bak"), ";old\r\n2024/05/06=old\r\n");
 }
@@ -142,7 +144,7 @@ TEST(MemoFile, ABadMemoFileIsReportedAndFormatLinesReplaceTheFormats) {
   UCalendar calendar;
   const SString secondHeader = calendar.GetSettings().headerFormats[1];
   MessageBoxCapture boxes;
-  LoadDataFiles(calendar, f.folders, UMemoState());
+  LoadDataFiles(calendar, f.folders, false, UMemoStore());
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Failed to load memo.");
   EXPECT_EQ(S(calendar.FindMemo(SDate(2024, 5, 6))), "kept");

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
-#include "dates/calendar.h"
+#include "dates/calendar_systems.h"
 
 namespace rcal {
 namespace {

@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "slib/platform.h"
+
 namespace slib {
 namespace {
+
+// Every floating-point exception is masked when the program starts, so that
+// the astronomy never traps on the extreme values it may meet, whatever the
+// processor's settings were.
+[[maybe_unused]] const bool kExceptionsMasked = (platform::MaskFloatingPointExceptions(), true);
 
 // Degrees to radians, deliberately this truncated value: the series were
 // fitted with it.

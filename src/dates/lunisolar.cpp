@@ -159,8 +159,8 @@ SDateParts PartsOf(SDate date, int number, SDate monthStart) {
 // within seconds of the same new moon, so both give the same day; a new moon
 // within a margin of a local midnight is left to the full search.
 
-// Seconds of a new moon's estimate from a midnight that leave its day to the
-// full search (which stops within 5 s of the new moon).
+// A new moon that may lie within 30 s (in days) of a local midnight has its
+// day left to the full search, which stops within 5 s of the new moon.
 constexpr double kMidnightMargin = 30.0 / 86400;
 constexpr double kSynodicMonth = 29.530589;
 constexpr int kMaxEvaluations = 10;
@@ -175,7 +175,10 @@ SDateTime AtJulianDate(double jd) {
 // local days on which they fall.
 class NewMoonDays {
  public:
-  NewMoonDays(int32_t zone, double estimate, bool fromMidnight) : zone_(zone), estimate_(estimate), fromMidnight_(fromMidnight) {}
+  // `estimate`: the Julian Date of the midnight (`fromMidnight`) or of the
+  // last new moon found.
+  NewMoonDays(int32_t zone, double estimate, bool fromMidnight)
+      : zone_(zone), estimate_(estimate), fromMidnight_(fromMidnight) {}
 
   // The day of the next new moon; false when its day cannot be told cheaply.
   bool Next(SDate& day) {

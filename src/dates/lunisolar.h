@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "dates/calendar.h"
+#include "dates/calendar_systems.h"
 
 namespace slib {
 

@@ -15,7 +15,8 @@ TEST(MidnightDegrees, EqualTheSeriesAtEveryMidnight) {
   auto check = [&](SDate d) {
     for (int32_t zone : zones) {
       const SDateTime midnight = UtcOfLocal(d, zone);
-      ASSERT_EQ(SunDegreesAtMidnight(d, zone), static_cast<int>(SunLongitude(midnight))) << d.DayNumber() << " " << zone;
+      ASSERT_EQ(SunDegreesAtMidnight(d, zone), static_cast<int>(SunLongitude(midnight)))
+          << d.DayNumber() << " " << zone;
       ASSERT_EQ(PhaseDegreesAtMidnight(d, zone), static_cast<int>(MoonPhaseAngle(midnight))) << d.DayNumber();
     }
   };

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstring>
 
-#include "dates/calendar.h"
+#include "dates/calendar_systems.h"
 #include "slib/number.h"
 #include "slib/language.h"
-#include "slib/platform.h"
+#include "slib/platform_locale.h"
 
 namespace slib {
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "dates/astronomy.h"
-#include "dates/calendar.h"
+#include "dates/calendar_systems.h"
 #include "dates/lunisolar.h"
 #include "dates/midnight_degrees.h"
 #include "holidays/holiday_script.h"
@@ -149,6 +149,9 @@ int32_t SHolidayScript::Value(const Descriptor& d, SDate date, const Block& bloc
       return plain_ ? static_cast<int32_t>(MoonPhaseAngle(UtcOfLocal(date, zoneOffset)))
                     : PhaseDegreesAtMidnight(date, zoneOffset);
     case 'x': return block.IsComplete() && BlockMatches(date, block) ? 1 : 0;
+    // The compiler accepts p so that scripts written for a quantity this
+    // calendar does not have still load; its value is always 0.
+    case 'p':
     default:
       return 0;
   }

@@ -1,7 +1,7 @@
 #include "slib/command_line.h"
 
 #include "slib/language.h"
-#include "slib/platform.h"
+#include "slib/platform_files.h"
 
 namespace slib {
 namespace {

@@ -132,19 +132,12 @@ constexpr SErrorTable::Row kOtherRows[] = {
     {"invalidpointer", "無効なポインタです。"},
 };
 
-// Masks every floating-point exception before anything else runs, so that
-// the astronomy never traps on the extreme values it may meet.
-struct StartupEnvironment {
-  StartupEnvironment() { platform::MaskFloatingPointExceptions(); }
-};
-
 // The core table first, then the library's other rows; every lookup and every
 // other module's table goes through here first, so the core codes come first.
 void EnsureLibraryErrors() {
   static bool started = false;
   if (started) return;
   started = true;
-  static StartupEnvironment environment;
   static SErrorTable core(kCoreRows, static_cast<int>(std::size(kCoreRows)));
   static SErrorTable others(kOtherRows, static_cast<int>(std::size(kOtherRows)));
 }

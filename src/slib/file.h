@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "slib/error.h"
-#include "slib/platform.h"
+#include "slib/platform_files.h"
 #include "slib/string.h"
 
 namespace slib {

@@ -8,7 +8,7 @@
 #include "slib/array.h"
 #include "slib/color.h"
 #include "slib/geometry.h"
-#include "slib/platform.h"
+#include "slib/platform_glyphs.h"
 #include "slib/string.h"
 
 namespace slib {
@@ -49,7 +49,9 @@ class SFont {
 
   // Draws the text centred in box with anti-aliased glyphs blended in the
   // colour, only inside clip (and the bitmap; null: the whole bitmap).
-  // Defined with the pixel canvas (src/view), which it draws on.
+  // Declared here so that a font is one value to its users, but defined in
+  // view/font_draw.cpp beside the pixel canvas it draws on: the foundation
+  // library holds no pixel code and does not depend on view/.
   void DrawText(SBitmap& bitmap, const SRect& box, const SString& text, SGlyphBuffer& glyphBuffer,
                 const SRect* clip, SColor color) const;
 

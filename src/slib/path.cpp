@@ -5,7 +5,7 @@
 #include <string>
 
 #include "slib/language.h"
-#include "slib/platform.h"
+#include "slib/platform_files.h"
 
 namespace slib {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "slib/path.h"
-#include "slib/platform.h"
+#include "slib/platform_files.h"
 #include "support/scratch_folder.h"
 #include "support/test_support.h"
 

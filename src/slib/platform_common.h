@@ -1,9 +1,11 @@
 // Internals shared by the two implementations of the platform seam.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "slib/platform.h"
+#include "slib/platform_glyphs.h"
 
 namespace slib::platform {
 
@@ -18,6 +20,10 @@ bool IsTableLeadByte(int codePage, unsigned char b);
 
 // The answer of a box of this style whose default button is pressed.
 int DefaultButton(unsigned style);
+
+// Each build's own fonts (platform_glyphs_win32.cpp, platform_glyphs_posix.cpp),
+// what OpenFont gives when no opener is set.
+std::unique_ptr<Font> OpenSystemFont(const FontRequest& request);
 
 // The real message box of each build.
 int SystemMessageBox(void* owner, const char* text, const char* caption, unsigned style);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "slib/platform.h"
+#include "slib/platform_files.h"
 
 namespace slib::platform {
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "slib/platform.h"
+#include "slib/platform_files.h"
 
 namespace slib::platform {
 namespace {

@@ -1,10 +1,8 @@
 // The replaceable part of the glyph source, shared by both builds.
-#include "slib/platform.h"
+#include "slib/platform_common.h"
 
 namespace slib::platform {
 
-// Each build's own fonts (platform_glyphs_win32.cpp, platform_glyphs_posix.cpp).
-std::unique_ptr<Font> OpenSystemFont(const FontRequest& request);
 
 namespace {
 FontOpener fontOpener = nullptr;

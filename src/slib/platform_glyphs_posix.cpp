@@ -20,11 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "slib/platform.h"
+#include "slib/platform_common.h"
 
 namespace slib::platform {
-
-std::unique_ptr<Font> OpenSystemFont(const FontRequest& request);
 
 namespace {
 
@@ -439,6 +437,8 @@ std::unique_ptr<Font> OpenSystemFont(const FontRequest& request) {
   if (!font) return nullptr;
   return std::make_unique<FreeTypeFont>(std::move(font));
 }
+
+uint32_t WindowColor() { return 0xFFFFFF; }
 
 void ReleaseGlyphCaches() {
   std::lock_guard<std::mutex> hold(GlyphSourceLock());

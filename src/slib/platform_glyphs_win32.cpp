@@ -1,11 +1,9 @@
 // Fonts and glyphs on Windows: GDI fonts in a memory device context.
 #include <windows.h>
 
-#include "slib/platform.h"
+#include "slib/platform_common.h"
 
 namespace slib::platform {
-
-std::unique_ptr<Font> OpenSystemFont(const FontRequest& request);
 
 namespace {
 
@@ -78,6 +76,8 @@ std::unique_ptr<Font> OpenSystemFont(const FontRequest& request) {
 
 // GDI fonts are made and deleted for each text; nothing is kept.
 void ReleaseGlyphCaches() {}
+
+uint32_t WindowColor() { return GetSysColor(COLOR_WINDOW); }
 
 std::string DefaultGuiFontFace() {
   LOGFONTA font = {};

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "slib/platform.h"
+#include "slib/platform_locale.h"
 
 namespace slib::platform {
 namespace {

@@ -2,7 +2,7 @@
 // with the user's default locale and its default forms.
 #include <windows.h>
 
-#include "slib/platform.h"
+#include "slib/platform_locale.h"
 
 namespace slib::platform {
 namespace {

@@ -159,8 +159,6 @@ std::vector<std::string> ArgumentsUtf8(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
 }
 
-uint32_t WindowColor() { return 0xFFFFFF; }
-
 void* ActiveTopWindow() { return nullptr; }
 
 int SystemMessageBox(void*, const char* text, const char* caption, unsigned style) {

@@ -117,8 +117,6 @@ std::vector<std::string> ArgumentsUtf8(int, char**) {
   return arguments;
 }
 
-uint32_t WindowColor() { return GetSysColor(COLOR_WINDOW); }
-
 void* ActiveTopWindow() {
   HWND window = GetActiveWindow();
   while (window) {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "slib/array.h"
-#include "slib/platform.h"
+#include "slib/platform_glyphs.h"
 
 namespace slib {
 namespace {

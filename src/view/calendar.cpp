@@ -5,7 +5,6 @@
 #include "formatting/default_formats.h"
 #include "slib/font.h"
 #include "slib/language.h"
-#include "slib/platform.h"
 
 namespace slib {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "slib/language.h"
-#include "slib/platform.h"
+#include "slib/platform_glyphs.h"
 #include "holidays/day_kind.h"
 #include "view/calendar.h"
 

@@ -5,7 +5,7 @@
 #include "formatting/default_formats.h"
 #include "slib/font.h"
 #include "slib/language.h"
-#include "slib/platform.h"
+#include "slib/platform_glyphs.h"
 
 namespace slib {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "slib/font.h"
-#include "slib/platform.h"
+#include "slib/platform_glyphs.h"
 #include "support/test_support.h"
 #include "view/bitmap.h"
 

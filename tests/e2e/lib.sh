@@ -50,6 +50,7 @@ e2e_setup() {
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   # A fresh prefix for every run; every Wine program runs in the virtual
   # desktop "shell", which has a task bar with a notification area.
+  wineserver -k >/dev/null 2>&1
   rm -rf "$WINEPREFIX"
   LANG=en_US.UTF-8 wineboot -i >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1
@@ -99,7 +100,7 @@ e2e_start() {
     if [ $hidden -eq 1 ]; then
       e2e_probe window >/dev/null && { sleep 0.5; return 0; }
     else
-      [ "$(e2e_window_value visible)" = 1 ] && { xdotool mousemove 1000 10; sleep 0.7; return 0; }
+      [ "$(e2e_window_value visible)" = 1 ] && { e2e_park_pointer; sleep 0.5; return 0; }
     fi
     sleep 0.2
   done
@@ -145,9 +146,40 @@ e2e_key() {
   xdotool key --delay 80 "$@"
   sleep 0.5
 }
+# The bottom right corner of the client area selects no cell: the pointer
+# passes there (clearing what the window took from where the pointer was) and
+# rests off the window.
+e2e_park_pointer() {
+  local cx cy cw ch
+  IFS=, read -r cx cy cw ch <<<"$(e2e_window_value client)"
+  xdotool mousemove $((cx + cw - 2)) $((cy + ch - 2))
+  sleep 0.3
+  xdotool mousemove 1000 10
+}
+# Moves the pointer onto a day of this month's grid (the default design:
+# margin 4, cells of 32 x 24, two header rows, Sunday first) and then straight
+# off the window, so that the day stays selected.
+e2e_point_at_day() {
+  local cx cy first cell
+  IFS=, read -r cx cy _ _ <<<"$(e2e_window_value client)"
+  first=$(date -d "$(date +%Y-%m-01)" +%w)
+  cell=$((first + $1 - 1))
+  xdotool mousemove $((cx + 4 + cell % 7 * 32 + 16)) $((cy + 4 + (2 + cell / 7) * 24 + 12))
+  sleep 0.4
+  xdotool mousemove 1000 10
+  sleep 0.3
+}
+# A right click where no cell is selected: the window's menu.
+e2e_menu() {
+  local cx cy cw ch
+  IFS=, read -r cx cy cw ch <<<"$(e2e_window_value client)"
+  xdotool mousemove $((cx + cw - 2)) $((cy + ch - 2)) click 3
+  sleep 0.7
+}
+
 # e2e_click X Y [BUTTON]: a click at a point of the calendar's client area.
 e2e_click() {
-  local c
+  local cx cy
   IFS=, read -r cx cy _ _ <<<"$(e2e_window_value client)"
   xdotool mousemove $((cx + $1)) $((cy + $2)) click "${3:-1}"
   sleep 0.5
@@ -156,14 +188,18 @@ e2e_click() {
 e2e_wheel() {
   local button=4
   [ "$1" = down ] && button=5
-  IFS=, read -r cx cy _ _ <<<"$(e2e_window_value client)"
-  xdotool mousemove $((cx + 2)) $((cy + 2)) click --repeat "${2:-1}" --delay 100 $button
+  local cx cy cw ch
+  IFS=, read -r cx cy cw ch <<<"$(e2e_window_value client)"
+  xdotool mousemove $((cx + cw - 2)) $((cy + ch - 2)) click --repeat "${2:-1}" --delay 100 $button
   sleep 0.5
   xdotool mousemove 1000 10
   sleep 0.3
 }
 
 # ---- Pictures ----
+
+# The month as YYYY/MM, n months after this one.
+e2e_month_after() { date -d "$(date +%Y-%m-15) $1 months" +%Y/%m; }
 
 # The client area of the calendar window as a PNG file.
 e2e_client_shot() {
@@ -174,7 +210,8 @@ e2e_client_shot() {
 e2e_screen_shot() { import -window root "$1"; }
 
 # e2e_render FILE.png MONTH [rcal options]: what rcal.exe draws for the
-# month in the calendar's locale.
+# month in the calendar's locale; both read the holidays.txt beside them
+# unless a --script option names another.
 e2e_render() {
   local out=$1 month=$2
   shift 2
@@ -184,6 +221,17 @@ e2e_render() {
     wine "$E2E_BIN/rcal.exe" render "$month" -o "$(winepath -w "$out.bmp" 2>/dev/null)" --lang "$lang" "$@" \
     >/dev/null 2>&1 || return 1
   convert "$out.bmp" "$out" && rm -f "$out.bmp"
+}
+
+# e2e_shows MONTH DESCRIPTION [rcal options]: the client area is what rcal
+# draws for the month.
+e2e_shows() {
+  local month=$1 what=$2 name
+  shift 2
+  name=$(echo "$what" | tr -c 'A-Za-z0-9\n' '-')
+  e2e_client_shot "$E2E_WORK/$name-window.png"
+  e2e_render "$E2E_WORK/$name-rcal.png" "$month" "$@" || { e2e_fail "$what: rcal.exe render failed"; return 1; }
+  e2e_same_picture "$E2E_WORK/$name-window.png" "$E2E_WORK/$name-rcal.png" "$what"
 }
 
 # Whether two pictures are equal pixel for pixel; says how they differ.
@@ -196,3 +244,59 @@ e2e_same_picture() {
 
 # The clipboard as UTF-8 text.
 e2e_clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+
+# ---- Menus ----
+
+# The main menu from the top (i an item, s a separator): Memo Copy Span | Today
+# Prev Next PrevYear NextYear Jump | ShowNext | Options | Help About | Exit.
+E2E_MAIN_MENU=iiisiiiiiisisisiisi
+
+# Waits until the client area stops changing (a long run of keys is behind).
+e2e_settle() {
+  local previous="" now
+  for _ in $(seq 60); do
+    e2e_client_shot "$E2E_WORK/settle.png"
+    now=$(md5sum <"$E2E_WORK/settle.png")
+    [ "$now" = "$previous" ] && return 0
+    previous=$now
+    sleep 1
+  done
+}
+
+# Activates the calendar as a user would: a click on its caption.
+e2e_activate() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$(e2e_window_value window)"
+  xdotool mousemove $(((l + r) / 2 - 30)) $((t + 10)) click 1 mousemove 1000 10
+  sleep 0.4
+}
+
+# Closes an open menu by a click on the desktop beside it.
+e2e_close_menu() {
+  xdotool mousemove 60 60 click 1 mousemove 1000 10
+  sleep 0.4
+}
+
+# e2e_menu_items LAYOUT: reads the open popup menu of the calendar from the
+# screen (Wine keeps menus in their process, so the probe cannot ask) and
+# prints one letter per item: e enabled (its text has black pixels), g greyed.
+# Items are 16 pixels high and separators 9, below a 3-pixel border.
+e2e_menu_items() {
+  local geometry
+  geometry=$(xwininfo -root -tree | awk '/\(has no name\): \("ruvanecalendar.exe"/ && !/ 1x1\+/ {print $(NF-1); exit}')
+  [ -n "$geometry" ] || { echo none; return 1; }
+  import -window root -crop "${geometry%%+*}+${geometry#*+}" +repage -depth 8 txt:- 2>/dev/null |
+    awk -F'[,: ]+' -v layout="$1" '/#000000/ {n[$2]++}
+      END {
+        y = 3
+        for (i = 1; i <= length(layout); i++) {
+          kind = substr(layout, i, 1)
+          if (kind == "s") { y += 9; continue }
+          black = 0
+          for (r = y; r < y + 16; r++) black += n[r]
+          printf "%s", (black > 0 ? "e" : "g")
+          y += 16
+        }
+        print ""
+      }'
+}

@@ -2,7 +2,7 @@
 // API can answer about the running calendar window, one command per run,
 // as "key=value" lines on standard output (texts in UTF-8).
 //
-//   window             visible, style, exstyle, window and client rectangles (screen), title
+//   window             foreground, visible, style, exstyle, window and client rectangles (screen), title
 //   region [x y ...]   the window region's rectangle count and bounds, and for each
 //                      point (window coordinates) whether it is inside
 //   layered            the layered window attributes
@@ -10,6 +10,9 @@
 //   dialogs            the open message boxes and dialogs: caption and static texts
 //   memory             the calendar process's working set in KiB
 //   press ID           clicks the button with this control id in the open dialog
+//   launch CLASS EXE [ARGS]  starts a program, prints the milliseconds until a
+//                      visible window of CLASS has no part left to paint, and closes it
+//   version FILE       the FileVersion and ProductVersion strings of a program's version resource
 // Exit code 1 when the window (or what the command asks about) is not there.
 #include <windows.h>
 #include <psapi.h>
@@ -64,6 +67,7 @@ int Window(HWND w) {
   GetClientRect(w, &c);
   POINT origin{0, 0};
   ClientToScreen(w, &origin);
+  std::printf("foreground=%d\n", GetForegroundWindow() == w ? 1 : 0);
   std::printf("visible=%d\nstyle=0x%08lX\nexstyle=0x%08lX\nwindow=%ld,%ld,%ld,%ld\nclient=%ld,%ld,%ld,%ld\ntitle=%s\n",
               IsWindowVisible(w) ? 1 : 0, static_cast<unsigned long>(GetWindowLongA(w, GWL_STYLE)),
               static_cast<unsigned long>(GetWindowLongA(w, GWL_EXSTYLE)), r.left, r.top, r.right, r.bottom, origin.x,
@@ -141,6 +145,28 @@ int Dialogs() {
   return dialogs.empty() ? 1 : 0;
 }
 
+// The version strings of a program file, from the first translation of its
+// version resource.
+int Version(const char* file) {
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeA(file, &handle);
+  std::vector<char> data(size);
+  struct Translation { WORD language, codePage; }* translation = nullptr;
+  UINT length = 0;
+  if (!size || !GetFileVersionInfoA(file, 0, size, data.data()) ||
+      !VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ||
+      length < sizeof *translation)
+    return 1;
+  for (const char* name : {"FileVersion", "ProductVersion"}) {
+    char path[64];
+    std::snprintf(path, sizeof path, "\\StringFileInfo\\%04x%04x\\%s", translation->language,
+                  translation->codePage, name);
+    char* text = nullptr;
+    if (VerQueryValueA(data.data(), path, reinterpret_cast<void**>(&text), &length)) std::printf("%s=%s\n", name, text);
+  }
+  return 0;
+}
+
 int Press(int id) {
   const std::vector<HWND> dialogs = TopWindows("#32770", 0);
   if (dialogs.empty()) return 1;
@@ -161,6 +187,37 @@ int Memory(HWND w) {
   return 0;
 }
 
+// The time from starting a program to the end of its window's first paint:
+// the window is visible and its update region is empty.
+int Launch(const char* className, int argc, char** argv) {
+  std::string commandLine = "\"" + std::string(argv[0]) + "\"";
+  for (int i = 1; i < argc; ++i) commandLine += std::string(" ") + argv[i];
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return 1;
+  for (;;) {
+    HWND w = FindWindowA(className, nullptr);
+    RECT pending;
+    if (w && IsWindowVisible(w) && !GetUpdateRect(w, &pending, FALSE)) break;
+    QueryPerformanceCounter(&now);
+    if ((now.QuadPart - start.QuadPart) / frequency.QuadPart > 30) return 1;
+    Sleep(1);
+  }
+  QueryPerformanceCounter(&now);
+  std::printf("milliseconds=%.1f\n", 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+                                         static_cast<double>(frequency.QuadPart));
+  PostMessageA(FindWindowA(className, nullptr), WM_CLOSE, 0, 0);
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,7 +225,9 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "menu") return Menu();
   if (command == "dialogs") return Dialogs();
+  if (command == "version" && argc > 2) return Version(argv[2]);
   if (command == "press" && argc > 2) return Press(atoi(argv[2]));
+  if (command == "launch" && argc > 3) return Launch(argv[2], argc - 3, argv + 3);
   HWND w = Calendar();
   if (!w) return 1;
   if (command == "window") return Window(w);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "slib/platform.h"
+#include "slib/platform_glyphs.h"
 
 namespace ruvane::testing {
 

@@ -1,4 +1,4 @@
-#include "dates/calendar.h"
+#include "dates/calendar_systems.h"
 
 #include <cctype>
 
