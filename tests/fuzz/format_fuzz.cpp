@@ -4,7 +4,7 @@
 // encoding and a number width; the rest is split at the first 0xFF into the
 // format and an era table. Properties: text without "%", "<", ">" and control
 // bytes comes back as it is; a day number written N digits wide is N characters
-// long, up to the length limit past which it is empty.
+// long, up to the length limit of a format, past which the format is empty.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int width = static_cast<int>((seed >> 4) % (SString::kMaxLength + 100));
   const SString day = FormatDate(SString(std::string_view("%D" + std::string(static_cast<size_t>(width), '#'))),
                                  date, era, encoding);
-  const size_t expected = width == 0 ? std::to_string(date.GetDay()).size() : width > SString::kMaxLength ? 0 : width;
+  // A format longer than a string can be is empty and gives nothing.
+  const size_t expected = width == 0 ? std::to_string(date.GetDay()).size() : width + 2 > SString::kMaxLength ? 0 : width;
   if (day.View().size() != expected) std::abort();
 
   int32_t slots[4];
