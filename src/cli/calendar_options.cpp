@@ -13,7 +13,7 @@ using slib::SString;
 SString Path(const std::string& utf8) { return slib::FromUtf8(utf8); }
 
 int FileFault(const std::string& what, slib::SError e) {
-  PrintUtf8Line("rcal: " + what + ": " + slib::ToUtf8(e.Message()));
+  PrintUtf8Line("rcal: " + what + ": " + e.MessageUtf8());
   return 1;
 }
 

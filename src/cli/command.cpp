@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dates/date.h"
+#include "ruvane_version.h"
 #include "slib/language.h"
 #include "slib/message.h"
 #include "slib/platform.h"
@@ -26,7 +27,7 @@ struct Language {
 constexpr Language kLanguages[] = {{"ja", 932}, {"kr", 949}, {"ch", 936}, {"tw", 950}, {"en", 1252}};
 
 void PrintUsage(std::FILE* out) {
-  std::fputs("usage: rcal COMMAND [ARGUMENTS] [OPTIONS]\n\ncommands:\n", out);
+  std::fputs("usage: rcal COMMAND [ARGUMENTS] [OPTIONS]\n       rcal --version\n\ncommands:\n", out);
   std::vector<Command> sorted = Commands();
   std::sort(sorted.begin(), sorted.end(),
             [](const Command& a, const Command& b) { return std::string(a.name) < b.name; });
@@ -155,6 +156,10 @@ int Main(int argc, char** argv) {
   if (words.empty()) return UsageFault("no command");
   if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (words[0] == "--version") {
+    PrintUtf8Line("rcal " RUVANE_VERSION_TEXT);
     return 0;
   }
   auto found = std::find_if(Commands().begin(), Commands().end(),

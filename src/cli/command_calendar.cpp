@@ -46,7 +46,7 @@ int RunRender(const Arguments& args) {
   const slib::SSquare size = calendar.GetClientSize();
   slib::SBitmap client;
   if (slib::SError e = client.Create(size.width, size.height, false, 24)) {
-    PrintUtf8Line("rcal: " + slib::ToUtf8(e.Message()));
+    PrintUtf8Line("rcal: " + e.MessageUtf8());
     return 1;
   }
   calendar.DrawAll(client);

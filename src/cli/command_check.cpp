@@ -1,5 +1,8 @@
 // rcal check SCRIPT: compiles a holiday script and reports what is wrong.
 // rcal days SCRIPT FROM TO: what a holiday script says about each date.
+// rcal weekdays SCRIPT: the kind of each weekday column.
+// Their lines are TAB-separated, for tools to read: a festival name may hold
+// spaces and commas.
 #include <cstdio>
 #include <string>
 
@@ -18,7 +21,7 @@ bool LoadScript(const std::string& path, slib::SHolidayScript& script) {
   slib::SArray<slib::SString> messages;
   const slib::SError e = script.Load(slib::FromUtf8(path), messages);
   if (!e) return true;
-  if (messages.IsEmpty()) PrintLine(e.Message());
+  if (messages.IsEmpty()) PrintUtf8Line(e.MessageUtf8());
   for (const slib::SString& m : messages) PrintLine(m);
   return false;
 }
@@ -42,16 +45,27 @@ int RunDays(const Arguments& args) {
     const slib::SString kind = script.GetDayKind(date);
     const slib::SMap<slib::SString, slib::SString> festivals = script.GetFestivals(date);
     if (kind.IsEmpty() && festivals.IsEmpty()) continue;
-    std::string line = slib::ToUtf8(slib::DateToText(date)) + " " + (kind.IsEmpty() ? std::string("-") : slib::ToUtf8(kind));
-    for (int i = 0; i < festivals.Count(); ++i) line += (i == 0 ? " " : ",") + slib::ToUtf8(festivals.Value(i));
+    std::string line = slib::ToUtf8(slib::DateToText(date)) + "\t" + slib::ToUtf8(kind);
+    for (int i = 0; i < festivals.Count(); ++i) line += "\t" + slib::ToUtf8(festivals.Value(i));
     PrintUtf8Line(line);
   }
   return 0;
 }
 
+int RunWeekdays(const Arguments& args) {
+  if (args.positional.size() != 1) return UsageFault("weekdays takes one script file");
+  slib::SHolidayScript script;
+  if (!LoadScript(args.positional[0], script)) return 1;
+  for (int weekday = 0; weekday < 7; ++weekday)
+    PrintUtf8Line(std::to_string(weekday) + "\t" + slib::ToUtf8(script.GetWeekdayKind(weekday)));
+  return 0;
+}
+
 CommandRegistration check({"check", "check SCRIPT          compile a holiday script; print its errors", {}, {}, &RunCheck});
-CommandRegistration days({"days", "days SCRIPT FROM TO   each date (YYYY/MM/DD) with a kind (- for none) or festivals",
-                          {}, {}, &RunDays});
+CommandRegistration days({"days", "days SCRIPT FROM TO   each date (YYYY/MM/DD) that has a kind or festivals", {}, {},
+                          &RunDays, "    lines: the date, TAB, the kind (empty when none), TAB before each festival\n"});
+CommandRegistration weekdays({"weekdays", "weekdays SCRIPT       the kind of weekday N (0 = Sunday): N, TAB, the kind",
+                              {}, {}, &RunWeekdays});
 
 }  // namespace
 }  // namespace rcal

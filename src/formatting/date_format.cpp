@@ -196,39 +196,42 @@ class Formatter {
     }
     SSpecifierValue value = evaluation_.Evaluate(letter, calendar);
     // A number letter without a value still owns its map: the map is read
-    // and has no effect, rather than showing up as text.
+    // and has no effect at all (not even a number that would end the run),
+    // rather than showing up as text.
     const bool number = value.kind == SSpecifierValue::Kind::kNumber;
     if (At('{') && (number || (value.kind == SSpecifierValue::Kind::kNone && IsNumberLetter(letter)))) {
       ++p_;
-      SSpecifierValue ignored;
-      emptied_ = !ReadMap(number ? value : ignored);
+      emptied_ = !ReadMap(number ? &value : nullptr);
     }
     Write(value, width);
     lastValue_ = value.kind != SSpecifierValue::Kind::kNone;
   }
 
-  // The items of a value map after its "{"; false when a number of 1000000
-  // or more ends the whole run.
-  bool ReadMap(SSpecifierValue& value) {
-    int32_t v = value.number;
+  // The items of a value map after its "{", applied to value, or only read
+  // when value is null; false when a number of 1000000 or more in an
+  // applied map ends the whole run.
+  bool ReadMap(SSpecifierValue* value) {
+    int32_t v = value ? value->number : 0;
     while (p_ < end_) {
       const char op = (*p_ && std::strchr("%*+-/", *p_)) ? *p_++ : 0;
       int32_t n = 0;
-      for (; p_ < end_ && *p_ >= '0' && *p_ <= '9'; ++p_)
-        if ((n = n * 10 + (*p_ - '0')) >= 1000000) return false;
+      for (; p_ < end_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
+        if (n >= 1000000) continue;  // [0, 1000000]: a longer number is as big
+        if ((n = n * 10 + (*p_ - '0')) >= 1000000 && value) return false;
+      }
       if (op) {
         v = Apply(op, v, n);
       } else if (At('=') && p_ + 1 < end_ && p_[1] == '"') {
         p_ += 2;
         SString text = QuotedText();
-        if (n == v) value = Text(std::move(text));
+        if (value && n == v) *value = Text(std::move(text));
       } else {
         if (At('}')) ++p_;
         break;
       }
       if (At(',')) ++p_;
     }
-    value.number = v;
+    if (value) value->number = v;
     return true;
   }
 

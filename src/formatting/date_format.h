@@ -12,7 +12,8 @@
 //
 // The language never fails: unknown letters and missing values give nothing,
 // malformed maps end as ordinary text, and a map number of 1000000 or more
-// empties the whole result.
+// empties the whole result (unless the map belongs to a number that has no
+// value: such a map is read and does nothing).
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "formatting/default_formats.h"
@@ -98,16 +99,21 @@ TEST(FormatDate, AMapNumberOfAMillionEmptiesEverything) {
   EXPECT_EQ(Format("abc %Y{/1000000} def"), "");
   EXPECT_EQ(Format("abc %Y{999999=\"x\"} def"), "abc 2007 def");
   EXPECT_EQ(Format("abc %Y{0000001000000}"), "");
-  EXPECT_EQ(Format("abc %h{/1000000}"), "");  // the map of a missing number is read as well
 }
 
 TEST(FormatDate, AMapAfterAMissingNumberIsDropped) {
-  EXPECT_EQ(Format("a%h{0=\"x\",+1}b"), "ab");
-  EXPECT_EQ(Format("<(%G%g{1=\"x\"})>"), "");
-  // After a text or an unknown letter the brace is ordinary text.
+  const Case cases[] = {
+      {"a%h{0=\"x\",+1}b", "ab"},
+      {"<(%G%g{1=\"x\"})>", ""},
+      {"a%h{/1000000}b", "ab"},  // not even a big number acts
+      {"a%h{12345678=\"x\",+1}b", "ab"},
+      {"%Q{1}", "{1}"},  // after an unknown letter the brace is ordinary text
+  };
+  for (const Case& c : cases) EXPECT_EQ(Format(c.format), c.expected) << c.format;
+  // After a text the brace is ordinary text.
   EXPECT_EQ(Format("%G{1}", kSep3, "1=\"E\""), "E{1}");
-  EXPECT_EQ(Format("%Q{1}"), "{1}");
 }
+
 
 TEST(FormatDate, FormatsOfTheLongestLength) {
   const int n = SString::kMaxLength;
@@ -209,8 +215,16 @@ TEST(FormatDate, DefaultTextsInEnglish) {
   EXPECT_EQ(format(kDefaultHeaderFormats, 0, kSep3), "2007 September");
   EXPECT_EQ(format(kDefaultHeaderFormats, 3, kSep3), "");
   EXPECT_EQ(format(kDefaultFooterFormats, 0, kSep3), "SEP 3rd (MON)");
-  EXPECT_EQ(format(kDefaultFooterFormats, 0, SDate(2007, 9, 23)), "SEP 23rd (SUN)");
-  EXPECT_EQ(format(kDefaultFooterFormats, 0, SDate(2007, 9, 11)), "SEP 11st (TUE)");
+  // The ordinal of every day of a month.
+  const char* const ordinals[] = {"1st",  "2nd",  "3rd",  "4th",  "5th",  "6th",  "7th",  "8th",
+                                  "9th",  "10th", "11th", "12th", "13th", "14th", "15th", "16th",
+                                  "17th", "18th", "19th", "20th", "21st", "22nd", "23rd", "24th",
+                                  "25th", "26th", "27th", "28th", "29th", "30th", "31st"};
+  for (int day = 1; day <= 31; ++day) {
+    EXPECT_EQ(format(kDefaultFooterFormats, 0, SDate(2007, 1, day)).substr(4, std::strlen(ordinals[day - 1]) + 1),
+              std::string(ordinals[day - 1]) + " ")
+        << day;
+  }
   EXPECT_EQ(format(kDefaultFooterFormats, 1, kSep3), "07 SEP 3rd (MON)");
   EXPECT_EQ(format(kDefaultFooterFormats, 2, kSep3), "");
   EXPECT_EQ(format(kDefaultFooterFormats, 3, SDate(2007, 9, 30)), "2007 September 30th (SUN)");
@@ -236,8 +250,10 @@ TEST(FormatDate, DefaultFootersInTheOtherLanguages) {
         << c.tag << " " << c.slot;
   }
   ScopedLocale kr(949, "kr");
-  EXPECT_EQ(S(FormatDate(SelectLanguageText(kDefaultHeaderFormats[0]), kSep3, SelectLanguageText(kDefaultEraTable))),
-            Encoded("2007(단군4339)년 9월", 949));
+  // The Dangi year is the year + 2333.
+  EXPECT_EQ(S(FormatDate(SelectLanguageText(kDefaultHeaderFormats[0]), SDate(2026, 1, 1),
+                         SelectLanguageText(kDefaultEraTable))),
+            Encoded("2026(단군4359)년 1월", 949));
 }
 
 TEST(FormatDate, OtherCalendars) {

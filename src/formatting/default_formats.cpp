@@ -8,9 +8,13 @@ namespace slib {
   R"~(10="October",11="November",12="December"})~"
 #define RUVANE_EN_MONTH_ABBREVIATIONS \
   R"~({1="JAN",2="FEB",3="MAR",4="APR",5="MAY",6="JUN",7="JUL",8="AUG",9="SEP",10="OCT",11="NOV",12="DEC"})~"
-// The tens digit unless 0, then the last digit with its ordinal suffix.
-#define RUVANE_EN_DAY_ORDINAL \
-  R"~(%D{/10,0=""}%D{%10,0="0th",1="1st",2="2nd",3="3rd",4="4th",5="5th",6="6th",7="7th",8="8th",9="9th"})~"
+// The tens digit unless 0, then the last digit with its ordinal suffix. The
+// days whose suffix is not "th" by their last digit alone (1-3, 11-13, 21-23,
+// 31) are named by the whole day; the map then keeps their text, because no
+// later item matches their last digit.
+#define RUVANE_EN_DAY_ORDINAL                                                                     \
+  R"~(%D{/10,0=""}%D{1="1st",2="2nd",3="3rd",11="1th",12="2th",13="3th",21="1st",22="2nd",)~" \
+  R"~(23="3rd",31="1st",%10,0="0th",4="4th",5="5th",6="6th",7="7th",8="8th",9="9th"})~"
 #define RUVANE_EN_WEEKDAY R"~((%W{0="SUN",1="MON",2="TUE",3="WED",4="THU",5="FRI",6="SAT"}))~"
 #define RUVANE_JA_WEEKDAY R"~(%W{0="日",1="月",2="火",3="水",4="木",5="金",6="土"})~"
 #define RUVANE_JA_ROKUYO R"~(%W?A{1="先勝",2="友引",3="先負",4="仏滅",5="大安",6="赤口"})~"
@@ -41,7 +45,7 @@ const char kDefaultMonthNames[] =
 const char kDefaultEraTable[] =
     ""
     "\tja:" R"~(2019/5/1="令和" 1989/1/8="平成" 1926/12/25="昭和" 1912/7/30="大正" 1868="明治" 2088="")~"
-    "\tkr:" R"~(1@2333="단군")~"
+    "\tkr:" R"~(1@2334="단군")~"  // the Dangi year: year + 2333
     "\tch:"
     "\ttw:" R"~(1912="民國")~";
 

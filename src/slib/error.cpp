@@ -172,6 +172,13 @@ SString SError::Message() const {
   return SString("Error");
 }
 
+std::string SError::MessageUtf8() const {
+  if (code_ > 0 && code_ < kSystemBase) {
+    if (const SErrorDefinition* d = SErrorDefinition::Find(code_)) return d->MessageUtf8();
+  }
+  return ToUtf8(Message());
+}
+
 void SErrorDefinition::Register(const char* identifier, const char* message) {
   Unregister();
   auto& entries = Registry();

@@ -36,6 +36,9 @@ class SError {
   int32_t SystemNumber() const;
   // Text for the user: the definition's message, the system's text, or "Error".
   SString Message() const;
+  // The same as UTF-8, with the definition's Japanese message whole whatever
+  // the code page (for the command-line tool's output).
+  std::string MessageUtf8() const;
 
   friend constexpr bool operator==(SError a, SError b) { return a.code_ == b.code_; }
   friend constexpr bool operator!=(SError a, SError b) { return a.code_ != b.code_; }

@@ -74,6 +74,14 @@ TEST(SError, IdentifiersGiveTheirOwnCodeAndMessage) {
     EXPECT_EQ(unknown.Message().View(), "Error") << unknown.Code();
 }
 
+TEST(SError, MessagesInUtf8StayJapaneseInEveryCodePage) {
+  for (int codePage : {932, 949, 1252}) {
+    ScopedLocale locale(codePage, "");
+    EXPECT_EQ(SError::Of("InvalidData").MessageUtf8(), "データが無効です。") << codePage;
+    EXPECT_EQ(SError(1).MessageUtf8(), "Error") << codePage;
+  }
+}
+
 TEST(SErrorDefinition, RegistersAfterTheTailAndUnregisters) {
   SError::Of("error");  // the library's tables first
   SErrorDefinition a, b;

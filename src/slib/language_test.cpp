@@ -117,6 +117,8 @@ TEST(Language, ConvertsToUtf16) {
   EXPECT_EQ(S(wide), std::string("\x42\x7D" "a\0", 4));
   EXPECT_TRUE(ToUtf16(SString("\x81")).IsEmpty());
   EXPECT_EQ(ToUtf8(SString(std::string_view(Encoded("終", 932)))), "終");
+  // A character that does not convert is replaced, and the rest stays.
+  EXPECT_EQ(ToUtf8(SString(std::string_view("a\x81\x20" + Encoded("終", 932) + "\x82"))), "a\uFFFD終\uFFFD");
 }
 
 }  // namespace

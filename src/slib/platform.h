@@ -51,8 +51,11 @@ std::string UserLanguageAbbreviation();
 // tool's --lang; codePage 0 removes the override.
 void OverrideLocale(int codePage, std::string_view language);
 
-// Conversions between the active ANSI code page and Unicode. A byte sequence
-// that does not convert gives the empty result.
+// Conversions between the active ANSI code page and Unicode. Utf8ToAnsi
+// writes '?' for a character the code page cannot hold; AnsiToUtf8 (the
+// command-line tool's output) never drops text: a character that does not
+// convert becomes U+FFFD; AnsiToUtf16 gives the empty result for bytes that
+// do not convert.
 std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);
 std::u16string AnsiToUtf16(std::string_view ansi);

@@ -121,10 +121,13 @@ FT_Face OpenFace(const Match& match) {
   return face;
 }
 
-// A face that has a character the requested font lacks; null when none.
+// A face that has a character the requested font lacks, preferring one made
+// for the language (a Han character takes the forms of Japanese, Korean,
+// Simplified or Traditional Chinese); null when none.
 FT_Face FallbackFace(char32_t character, const char* language) {
-  static std::map<char32_t, FT_Face> fallbacks;
-  if (auto it = fallbacks.find(character); it != fallbacks.end()) return it->second;
+  static std::map<std::pair<char32_t, std::string>, FT_Face> fallbacks;
+  const auto key = std::make_pair(character, std::string(language ? language : ""));
+  if (auto it = fallbacks.find(key); it != fallbacks.end()) return it->second;
   FcPattern* pattern = FcPatternCreate();
   FcCharSet* set = FcCharSetCreate();
   FcCharSetAddChar(set, character);
@@ -134,7 +137,7 @@ FT_Face FallbackFace(char32_t character, const char* language) {
   Match match;
   FT_Face face = MatchPattern(pattern, match) ? OpenFace(match) : nullptr;
   if (face && FT_Get_Char_Index(face, character) == 0) face = nullptr;
-  fallbacks.emplace(character, face);
+  fallbacks.emplace(key, face);
   return face;
 }
 

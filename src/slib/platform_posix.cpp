@@ -3,6 +3,7 @@
 #include <fenv.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +37,21 @@ int CodePageOfLocale(const std::string& locale) {
 
 std::string IconvName(int codePage) { return "CP" + std::to_string(codePage); }
 
-// Converts with iconv; a character that the target cannot hold becomes '?',
-// a malformed source gives the empty result.
+// The bytes of the character at p (left > 0 bytes remain) in UTF-8 and in
+// the active code page, for stepping over one that does not convert.
+size_t Utf8Step(const char* p, size_t left) {
+  const auto lead = static_cast<unsigned char>(*p);
+  const size_t step = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return std::min(step, left);
+}
+
+size_t AnsiStep(const char* p, size_t left) { return static_cast<size_t>(std::max(1, CharLength(p, p + left))); }
+
+// Converts with iconv. With a step, a character that does not convert (or
+// that the target cannot hold) becomes the replacement and the conversion
+// goes on; without one, it gives the empty result.
 std::string Convert(std::string_view text, const std::string& from, const std::string& to,
-                    const char* replacement, size_t replacementSize) {
+                    const char* replacement, size_t replacementSize, size_t (*step)(const char*, size_t)) {
   if (text.empty()) return std::string();
   iconv_t cd = iconv_open(to.c_str(), from.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string();
@@ -54,12 +66,8 @@ std::string Convert(std::string_view text, const std::string& from, const std::s
     out.append(buffer, static_cast<size_t>(outPtr - buffer));
     if (r != static_cast<size_t>(-1)) continue;
     if (errno == E2BIG) continue;
-    if (errno == EILSEQ && from == "UTF-8") {
-      // Not representable in the target (or malformed): skip one character.
-      size_t skip = 1;
-      auto lead = static_cast<unsigned char>(*in);
-      if (lead >= 0xF0) skip = 4; else if (lead >= 0xE0) skip = 3; else if (lead >= 0xC0) skip = 2;
-      skip = std::min(skip, inLeft);
+    if ((errno == EILSEQ || errno == EINVAL) && step) {
+      const size_t skip = step(in, inLeft);
       in += skip;
       inLeft -= skip;
       out.append(replacement, replacementSize);
@@ -135,15 +143,15 @@ std::string UserLanguageAbbreviation() {
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
-  return Convert(utf8, "UTF-8", IconvName(AnsiCodePage()), "?", 1);
+  return Convert(utf8, "UTF-8", IconvName(AnsiCodePage()), "?", 1, &Utf8Step);
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
-  return Convert(ansi, IconvName(AnsiCodePage()), "UTF-8", "?", 1);
+  return Convert(ansi, IconvName(AnsiCodePage()), "UTF-8", "\xEF\xBF\xBD", 3, &AnsiStep);  // U+FFFD
 }
 
 std::u16string AnsiToUtf16(std::string_view ansi) {
-  std::string bytes = Convert(ansi, IconvName(AnsiCodePage()), "UTF-16LE", "?\0", 2);
+  std::string bytes = Convert(ansi, IconvName(AnsiCodePage()), "UTF-16LE", "", 0, nullptr);
   std::u16string units(bytes.size() / 2, u'\0');
   for (size_t i = 0; i < units.size(); ++i)
     units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |

@@ -92,7 +92,19 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
-  return FromWide(ToWide(ansi, static_cast<UINT>(AnsiCodePage()), 0), CP_UTF8);
+  const UINT codePage = static_cast<UINT>(AnsiCodePage());
+  std::wstring wide = ToWide(ansi, codePage, MB_ERR_INVALID_CHARS);
+  if (wide.empty() && !ansi.empty()) {
+    // Character by character: one that does not convert becomes U+FFFD.
+    const char* end = ansi.data() + ansi.size();
+    for (const char* p = ansi.data(); p < end;) {
+      const size_t length = end - p >= 2 && IsLeadByte(static_cast<int>(codePage), static_cast<unsigned char>(*p)) ? 2 : 1;
+      const std::wstring one = ToWide(std::string_view(p, length), codePage, MB_ERR_INVALID_CHARS);
+      wide += one.empty() ? std::wstring(1, L'\xFFFD') : one;
+      p += length;
+    }
+  }
+  return FromWide(wide, CP_UTF8);
 }
 
 std::u16string AnsiToUtf16(std::string_view ansi) {

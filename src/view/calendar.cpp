@@ -148,8 +148,6 @@ bool UCalendar::MoveSelection(int dx, int dy) {
   } else {
     selectedColumn_ = std::clamp(selectedColumn_ + dx, firstColumn, lastColumn);
     selectedRow_ = std::clamp(selectedRow_ + dy, firstRow, lastRow);
-    // A lower half only exists in a split cell.
-    if (!SelectionIsSplit()) selectedHalf_ = 0;
   }
   UpdateFooter();
   return true;

@@ -111,6 +111,8 @@ class UCalendar {
   // ---- Texts ----
   // The lines that describe the selected date under the current footer design.
   const SArray<SString>& FooterLines() const { return footerLines_; }
+  // Rebuilds the footer lines; a selection that is no longer a split cell
+  // goes back to its upper half first.
   void UpdateFooter();
   // Replaces header and footer formats with the non-empty lines 1-4 and 5-8
   // of format.txt; a file that cannot be read changes nothing.

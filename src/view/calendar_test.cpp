@@ -135,6 +135,42 @@ TEST(UCalendarHitTest, FiveLineDesignSplitsTheSixthWeek) {
   EXPECT_EQ(c.HitTestSelection().date, SDate(2020, 8, 25 + 1));
 }
 
+TEST(UCalendarHitTest, TheLowerHalfGoesWhenTheCellIsNoLongerSplit) {
+  struct Case {
+    const char* what;
+    void (*change)(UCalendar&);
+    SDate selected;  // null: whatever today's month shows
+  };
+  const Case cases[] = {
+      {"six lines", [](UCalendar& c) { Change(c, [](UCalendarSettings& s) { s.designs.lines = SLinesDesign::kSixWeeks; }); },
+       SDate(2020, 8, 24)},
+      {"another month", [](UCalendar& c) { c.SetMonth(2020, 9); }, SDate(2020, 9, 28)},
+      {"a month step", [](UCalendar& c) { c.StepMonth(-1); }, SDate(2020, 7, 27)},
+      {"another first weekday", [](UCalendar& c) { Change(c, [](UCalendarSettings& s) { s.firstDayOfWeek = 1; }); },
+       SDate(2020, 8, 25)},
+      {"today's month", [](UCalendar& c) { c.UpdateToday(); }, SDate()},
+      {"a footer design",  // the cell is still split
+       [](UCalendar& c) { Change(c, [](UCalendarSettings& s) { s.designs.footer = SFooterDesign::kBottom1; }); },
+       SDate(2020, 8, 31)},
+  };
+  for (const Case& k : cases) {
+    UCalendar c;
+    c.SetMonth(2020, 8);
+    ASSERT_TRUE(c.SelectDate(SDate(2020, 8, 31)));  // the lower half of column 1, row 6
+    k.change(c);
+    EXPECT_TRUE(c.SelectedHalf() == 0 || c.IsSplitCell(c.SelectedColumn(), c.SelectedRow())) << k.what;
+    const SDate shown = c.HitTestSelection().date;
+    if (!k.selected.IsNull()) {
+      EXPECT_EQ(shown, k.selected) << k.what;
+    } else {
+      EXPECT_EQ(shown, c.HitTest(c.SelectedColumn(), c.SelectedRow(), c.SelectedHalf()).date) << k.what;
+      if (!shown.IsNull()) {
+        EXPECT_EQ(shown.GetMonth(), c.DisplayMonth()) << k.what;
+      }
+    }
+  }
+}
+
 TEST(UCalendarHitTest, TwoMonthDisplay) {
   UCalendar c;
   Change(c, [](UCalendarSettings& s) { s.designs.lines = SLinesDesign::kTwoMonths; });

@@ -44,6 +44,9 @@ SString UCalendar::Format(const SString& format, SDate date) const { return Form
 SString UCalendar::FormatFooterSlot(int slot, SDate date) const { return Format(settings_.footerFormats[slot], date); }
 
 void UCalendar::UpdateFooter() {
+  // Whatever moved the selection or the month, only a split cell has a
+  // lower half.
+  if (!SelectionIsSplit()) selectedHalf_ = 0;
   footerLines_.Clear();
   const Hit hit = HitTestSelection();
   if (hit.region != kDate) return;

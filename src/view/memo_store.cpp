@@ -10,9 +10,11 @@ namespace {
 bool IsKeyByte(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '=' && c != '#'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The first three numbers of [p, end): digit runs, a '-' directly before a
-// digit making the number negative; missing numbers are 0.
-SDate DateOfKey(const char* first, const char* end) {
+// The first three numbers of [first, end): digit runs, a '-' directly before
+// a digit making the number negative; missing numbers are 0. Read from the
+// start of the key to the end of the line, so that "2007/5=3 apples" is a
+// memo of 2007/05/03, as hand-written files have always been read.
+SDate DateOfLine(const char* first, const char* end) {
   int numbers[3] = {0, 0, 0};
   int found = 0;
   for (const char* p = first; found < 3 && p < end;) {
@@ -23,6 +25,15 @@ SDate DateOfKey(const char* first, const char* end) {
     numbers[found++] = static_cast<int>(negative ? -value : value);
   }
   return SDate(numbers[0], numbers[1], numbers[2]);
+}
+
+// A memo is one line of the file: the bytes that would end the line there
+// (CR, LF, form feed, NUL) become spaces, so that what is saved loads back.
+SString OneLine(SString text) {
+  char* bytes = text.Data();
+  for (int i = 0; i < text.Length(); ++i)
+    if (bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\f' || bytes[i] == '\0') bytes[i] = ' ';
+  return text;
 }
 
 SString KeyOf(SDate date) {
@@ -37,7 +48,8 @@ SString KeyOf(SDate date) {
 
 SString UMemoStore::FindMemo(SDate date) const { return memos_.FindValue(date); }
 
-bool UMemoStore::SetMemo(SDate date, const SString& text) {
+bool UMemoStore::SetMemo(SDate date, const SString& given) {
+  const SString text = OneLine(given);
   if (text.IsEmpty()) {
     bool removed = false;
     for (int i = memos_.Count() - 1; i >= 0; --i) {
@@ -80,7 +92,7 @@ SError UMemoStore::ReadLines(const SText& lines) {
     if (p == end || (*p != '=' && *p != '#')) return SError::Of("data_invalidformat");
     SString text(*p == '=' ? p + 1 : p, end);
     if (text.IsEmpty()) continue;
-    if (SError e = memos_.Add(DateOfKey(key, p), text)) return e;
+    if (SError e = memos_.Add(DateOfLine(key, end), text)) return e;
   }
   return SError();
 }
@@ -88,8 +100,11 @@ SError UMemoStore::ReadLines(const SText& lines) {
 SError UMemoStore::WriteLines(const SString& commentLine, SText& lines) const {
   lines.Clear();
   if (lines.Append(commentLine)) return SError::Of("memory");
-  for (int i = 0; i < memos_.Count(); ++i)
-    if (lines.Append(KeyOf(memos_.Key(i)) + memos_.Value(i))) return SError::Of("memory");
+  for (int i = 0; i < memos_.Count(); ++i) {
+    // A line too long for a string comes back empty: an error, not a lost memo.
+    const SString line = KeyOf(memos_.Key(i)) + memos_.Value(i);
+    if (line.IsEmpty() || lines.Append(line)) return SError::Of("memory");
+  }
   return SError();
 }
 

@@ -17,7 +17,8 @@ class UMemoStore {
   SString FindMemo(SDate date) const;
   // An empty text removes every pair of the date (a change only when one
   // existed); any other text replaces the first pair's text or appends a pair
-  // and always counts as a change.
+  // and always counts as a change. Line breaks and NUL bytes in the text
+  // become spaces: a memo is one line of the file.
   bool SetMemo(SDate date, const SString& text);
   void Clear() { memos_.Clear(); }
   const Pairs& GetPairs() const { return memos_; }

@@ -42,10 +42,13 @@ TEST(UMemoStore, ReadsTolerantly) {
       "2007/05/05#hash kept",
       "-5/1/1=negative year",
       "2007/6=two numbers",
+      "2007/5=3 apples",  // the date's numbers run on past the key
+      "2007#4/5 #x",
   })));
   using V = std::vector<std::string>;
   EXPECT_EQ(Dump(store), (V{"2007-5-1 slash", "2007-5-2 dots", "2007-5-3 tab before", "2007-5-5 #hash kept",
-                            "-5-1-1 negative year", "2007-5-31 two numbers"}));
+                            "-5-1-1 negative year", "2007-5-31 two numbers", "2007-5-3 3 apples",
+                            "2007-4-5 #4/5 #x"}));
 }
 
 TEST(UMemoStore, MalformedLineStopsAndKeepsEarlierPairs) {
@@ -78,17 +81,24 @@ TEST(UMemoStore, SetMemoReportsChanges) {
 TEST(UMemoStore, WrittenLinesReadBackInOrder) {
   UMemoStore store;
   store.SetMemo(SDate(2009, 2, 3), SString("b=c # d"));
+  // Bytes that would break the line are spaces from the start.
+  store.SetMemo(SDate(2009, 2, 4), SString(std::string_view("line one\r\nline two\f\0!", 21)));
+  EXPECT_EQ(store.FindMemo(SDate(2009, 2, 4)).View(), "line one  line two  !");
   store.SetMemo(SDate(7, 1, 9), SString("early"));
   store.SetMemo(SDate(2001, 12, 31), SString("end"));
   SText lines;
   ASSERT_FALSE(store.WriteLines(SString(";comment"), lines));
-  ASSERT_EQ(lines.Count(), 4);
+  ASSERT_EQ(lines.Count(), 5);
   EXPECT_EQ(lines[0].View(), ";comment");
   EXPECT_EQ(lines[1].View(), "2009/02/03=b=c # d");
-  EXPECT_EQ(lines[2].View(), "0007/01/09=early");
+  EXPECT_EQ(lines[3].View(), "0007/01/09=early");
   UMemoStore back;
   ASSERT_FALSE(back.ReadLines(lines));
   EXPECT_EQ(Dump(back), Dump(store));
+
+  // A memo too long for a line of its own is an error, not a lost memo.
+  store.SetMemo(SDate(2024, 1, 1), SString(std::string(SString::kMaxLength, 'x')));
+  EXPECT_TRUE(store.WriteLines(SString(";comment"), lines));
 }
 
 TEST(UMemoStore, FileRoundTripAndMissingFile) {
