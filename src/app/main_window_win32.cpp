@@ -135,6 +135,7 @@ void OnMemo(HWND hwnd) {
   if (!RunMemoDialog(hwnd, MemoPrompt(*c, hit.date), text)) return;
   if (c->SetMemo(hit.date, text)) App().memoDirty = true;
   PaintCell(hwnd, c->SelectedColumn(), c->SelectedRow());
+  PaintFrameCells(hwnd);  // the footer shows the selected date's memo
 }
 
 void OnDisplay(HWND hwnd) {
@@ -338,6 +339,16 @@ void OnTrayCallback(HWND hwnd, LPARAM mouseMessage) {
   }
 }
 
+// The shell's notification area was made anew (the shell restarted): the
+// icon of a resident calendar is registered again so that it does not vanish.
+UINT TaskbarCreatedMessage() {
+  static const UINT message = RegisterWindowMessageA("TaskbarCreated");
+  return message;
+}
+void OnTaskbarCreated() {
+  if (App().residentInTray) App().trayIcon.Add();
+}
+
 POINT ClientPoint(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 }  // namespace
@@ -364,7 +375,7 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_SYSCOMMAND: if ((wParam & 0xFFF0) == SC_KEYMENU) ShowMainMenu(hwnd, POINT{0, 0}); break;
     case kTrayCallbackMessage: OnTrayCallback(hwnd, lParam); break;
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); break;
-    default: break;
+    default: if (message != 0 && message == TaskbarCreatedMessage()) OnTaskbarCreated(); break;
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }

@@ -131,6 +131,10 @@ const Row kRows[] = {
      [](Settings& s) { return WriteDesignCodes(s.calendar.designs); }, false},
     {"Flags", [](SStringUnion t, Settings& s) { ReadFlags(t, s.calendar); },
      [](Settings& s) { return WriteFlags(s.calendar); }, false},
+    // Whether the background image shapes the window: no option page offers
+    // it, so the key is where a user turns it on ("1") or off ("0").
+    {"WindowShape", [](SStringUnion t, Settings& s) { s.calendar.shapeWindow = ReadInteger(t) != 0; },
+     [](Settings& s) { return SString(s.calendar.shapeWindow ? "1" : "0"); }, false},
 };
 
 }  // namespace

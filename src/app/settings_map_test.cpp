@@ -42,6 +42,8 @@ TEST(SettingsMap, StoredValuesAreReadAndWrittenBackInTheirNormalForm) {
       {"Flags", "pN", "pN"},
       {"Flags", "PnNp", "pN"},
       {"Flags", "P\x01N", "Pn"},
+      {"WindowShape", "1", "1"},
+      {"WindowShape", "x", "0"},
       {"Color01", "(300,-1,7)", "(255,0,7)"},
       {"Color01", "(1,2,3,128)", "(1,2,3,128)"},
       {"ColorHeader", "#102030", "(16,32,48)"},
@@ -90,7 +92,7 @@ TEST(SettingsMap, AbsentValuesGiveTheDefaultsAndEveryValueIsWritten) {
       {"ColorBackground", nullptr}, {"Color01", "(64,64,64)"}, {"Color02", "(96,96,255)"},
       {"Color03", "(224,32,32)"}, {"Color04", "(224,128,0)"}, {"Color05", "(160,160,160)"},
       {"CountDown", nullptr},    {"Design", "T1W1D5B2"},   {"Flags", "pn"},
-      {"", "Title"},             {"WebSite", "https://example.org/"},
+      {"WindowShape", "0"},      {"", "Title"},             {"WebSite", "https://example.org/"},
       {"InstallDirectory", "C:\\Program Files\\Ruvane\\"},
   };
   ASSERT_EQ(written.Count(), static_cast<int>(std::size(expected)));

@@ -139,7 +139,9 @@ class STabControl : public SControl {
 // An edit with an up-down control beside it.
 class SSpinControl : public SControl {
  public:
-  SSpinControl() : SControl("EDIT", 0x10000, 0x200) {}  // WS_TABSTOP, WS_EX_CLIENTEDGE
+  // WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE: without the scrolling a
+  // narrow box (the year beside its arrows) refuses a fourth digit.
+  SSpinControl() : SControl("EDIT", 0x10080, 0x200) {}
   ~SSpinControl() override;
   int Create(void* parent, int id) override;
   void DestroyWindow() override;

@@ -66,7 +66,7 @@ TEST(Controls, ClassesAndStylesOfTheWindows) {
                                {"Edit", 0x50010080 | WS_DISABLED, WS_EX_CLIENTEDGE},
                                {"ComboBox", 0x50010243, 0},  // the combo box drops WS_VSCROLL itself,
                                {"SysTabControl32", 0x54010000, 0},
-                               {"Edit", 0x50010000, WS_EX_CLIENTEDGE},
+                               {"Edit", 0x50010080, WS_EX_CLIENTEDGE},
                                {"Static", 0x50010000, WS_EX_CLIENTEDGE}};
   std::vector<SControl*> all = dialog.All();
   WhileOpen act([&](HWND window) {

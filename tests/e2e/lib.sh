@@ -152,8 +152,11 @@ e2e_key() {
 e2e_park_pointer() {
   local cx cy cw ch
   IFS=, read -r cx cy cw ch <<<"$(e2e_window_value client)"
-  xdotool mousemove $((cx + cw - 2)) $((cy + ch - 2))
-  sleep 0.3
+  # (A window placed partly off the screen by its settings has no such corner.)
+  if [ $((cx + cw)) -ge 2 ] && [ $((cy + ch)) -ge 2 ]; then
+    xdotool mousemove $((cx + cw - 2)) $((cy + ch - 2))
+    sleep 0.3
+  fi
   xdotool mousemove 1000 10
 }
 # Moves the pointer onto a day of this month's grid (the default design:

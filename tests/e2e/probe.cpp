@@ -10,6 +10,10 @@
 //   dialogs            the open message boxes and dialogs: caption and static texts
 //   memory             the calendar process's working set in KiB
 //   press ID           clicks the button with this control id in the open dialog
+//   controls [CAPTION]  the controls of the open dialog (the one with this caption): id, class,
+//                      visible, enabled, checked, selection (lists and tabs) and item count,
+//                      rectangle in the dialog's client pixels, text; first its caption and
+//                      the screen position of its client area
 //   launch CLASS EXE [ARGS]  starts a program, prints the milliseconds until a
 //                      visible window of CLASS has no part left to paint, and closes it
 //   version FILE       the FileVersion and ProductVersion strings of a program's version resource
@@ -167,6 +171,44 @@ int Version(const char* file) {
   return 0;
 }
 
+BOOL CALLBACK PrintControl(HWND w, LPARAM dialog) {
+  char name[64];
+  GetClassNameA(w, name, sizeof name);
+  RECT r;
+  GetWindowRect(w, &r);
+  MapWindowPoints(nullptr, reinterpret_cast<HWND>(dialog), reinterpret_cast<POINT*>(&r), 2);
+  long selection = -1, count = -1;
+  if (lstrcmpiA(name, "ComboBox") == 0) {
+    selection = static_cast<long>(SendMessageA(w, CB_GETCURSEL, 0, 0));
+    count = static_cast<long>(SendMessageA(w, CB_GETCOUNT, 0, 0));
+  } else if (lstrcmpiA(name, "SysTabControl32") == 0) {
+    selection = static_cast<long>(SendMessageA(w, 0x130B /* TCM_GETCURSEL */, 0, 0));
+    count = static_cast<long>(SendMessageA(w, 0x1304 /* TCM_GETITEMCOUNT */, 0, 0));
+  }
+  const bool button = lstrcmpiA(name, "Button") == 0;
+  // WM_GETTEXT reaches the control itself (GetWindowText of another
+  // process's window gives only the text it was created with).
+  wchar_t text[1024] = {0};
+  SendMessageW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+  std::printf("id=%d class=%s visible=%d enabled=%d checked=%d sel=%ld count=%ld rect=%ld,%ld,%ld,%ld text=%s\n",
+              GetDlgCtrlID(w), name, IsWindowVisible(w) ? 1 : 0, IsWindowEnabled(w) ? 1 : 0,
+              button && SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0, selection, count, r.left, r.top,
+              r.right, r.bottom, Utf8(text).c_str());
+  return TRUE;
+}
+
+int Controls(const char* caption) {
+  for (HWND d : TopWindows("#32770", 0)) {
+    if (caption && WindowText(d) != caption) continue;
+    POINT origin = {0, 0};
+    ClientToScreen(d, &origin);
+    std::printf("dialog=%s\nclient=%ld,%ld\n", WindowText(d).c_str(), origin.x, origin.y);
+    EnumChildWindows(d, PrintControl, reinterpret_cast<LPARAM>(d));
+    return 0;
+  }
+  return 1;
+}
+
 int Press(int id) {
   const std::vector<HWND> dialogs = TopWindows("#32770", 0);
   if (dialogs.empty()) return 1;
@@ -227,6 +269,7 @@ int main(int argc, char** argv) {
   if (command == "dialogs") return Dialogs();
   if (command == "version" && argc > 2) return Version(argv[2]);
   if (command == "press" && argc > 2) return Press(atoi(argv[2]));
+  if (command == "controls") return Controls(argc > 2 ? argv[2] : nullptr);
   if (command == "launch" && argc > 3) return Launch(argv[2], argc - 3, argv + 3);
   HWND w = Calendar();
   if (!w) return 1;

@@ -81,7 +81,7 @@ test_settings_first_run_writes_every_default() {
   local expected=(
     "Design=T1W1D5B2" "Color01=(64,64,64)" "Color02=(96,96,255)" "Color03=(224,32,32)" "Color04=(224,128,0)"
     "Color05=(160,160,160)" "ColorHeader=(64,128,32)" "ColorFooter=(64,160,32)" "ColorSelection=(160,160,224)"
-    "ColorToday=(208,192,128)" "CellSize=(32,24)" "Margin=4,4,4,4" "FontSize=40,18,12,8" "Flags=pn"
+    "ColorToday=(208,192,128)" "CellSize=(32,24)" "Margin=4,4,4,4" "FontSize=40,18,12,8" "Flags=pn" "WindowShape=0"
     "CountDown=0,$today,0,1" "Transparance=0" "FirstDayOfWeek=0" "Position=420,300" "BackgroundImage="
     "FontFace=" "FormatWeekdayName=日 月 火 水 木 金 土" "=るばねカレンダー"
     "InstallDirectory=$(winepath -w "$E2E_BIN" 2>/dev/null)\\" "WebSite=https://orvath.example/ruvane/"
@@ -92,7 +92,7 @@ test_settings_first_run_writes_every_default() {
   done
   local count
   count=$(wine reg query "$SETTINGS_KEY" | tr -d '\r' | grep -c '    REG_SZ')
-  e2e_expect "values in the key" 27 "$count"
+  e2e_expect "values in the key" 28 "$count"
   e2e_expect "no memo file without a memo" "" "$(ls "$(SETTINGS_USER_DIR)" 2>/dev/null)"
 }
 
@@ -144,7 +144,7 @@ test_settings_edge_values_applied_and_normalised() {
 test_settings_bad_registry_data_falls_back() {
   local names=(BackgroundImage FontFace FirstDayOfWeek Position Transparance CellSize Margin FormatWeekdayName
     FormatMonthName FormatEra FontSize ColorHeader ColorFooter ColorSelection ColorToday ColorBackground Color01
-    Color02 Color03 Color04 Color05 CountDown Design Flags)
+    Color02 Color03 Color04 Color05 CountDown Design Flags WindowShape)
   local long
   long=$(printf 'x%.0s' $(seq 300))
   local round name
