@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "slib/ascii.h"
 #include "slib/language.h"
 
 namespace slib {
@@ -36,8 +37,7 @@ constexpr CommandDefinition kDefinitions[] = {
 };
 
 bool IsMenuId(int id) { return id >= kFirstMenuCommandId && id <= kLastMenuCommandId; }
-bool IsNameByte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsNameByte(char c) { return IsAsciiLetter(c) || c == '_'; }
 
 // One open menu of the layout and the last command met on it.
 struct OpenMenu {
@@ -92,10 +92,10 @@ SMenuModel ReadMenuLayout(SStringUnion layout, const SCommandTable& commands) {
   const char* p = layout.begin();
   const char* const end = layout.end();
   auto printable = [&](const char* q) {
-    return q < end && ((*q >= 0x20 && *q <= 0x7E) || *q == '\t');
+    return q < end && (IsPrintableAscii(*q) || *q == '\t');
   };
   while (printable(p)) {
-    while (p < end && IsBlank(*p)) ++p;
+    while (p < end && IsSpaceOrTab(*p)) ++p;
     if (!printable(p)) break;
     bool isDefault = false;
     if (*p == '*') {
@@ -127,7 +127,7 @@ SMenuModel ReadMenuLayout(SStringUnion layout, const SCommandTable& commands) {
       while (p < end && IsNameByte(*p)) ++p;
       const SStringUnion name(first, p);
       const char* ahead = p;
-      while (ahead < end && IsBlank(*ahead)) ++ahead;
+      while (ahead < end && IsSpaceOrTab(*ahead)) ++ahead;
       const bool labelsSubmenu = ahead < end && *ahead == '<';
       const SCommand& command = commands.Find(name);
       if (!command.name.IsEmpty() && IsMenuId(command.id)) {

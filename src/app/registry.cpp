@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "slib/ascii.h"
 #include "slib/number.h"
 
 namespace slib {
@@ -19,8 +20,6 @@ constexpr RootName kRoots[] = {
     {"HKEY_PERFORMANCE_DATA", "HKPD", 0x80000004u}, {"HKEY_CURRENT_CONFIG", "HKCC", 0x80000005u},
     {"HKEY_DYN_DATA", "HKDD", 0x80000006u},
 };
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The length of name when path begins with it (in any case) followed by a
 // separator or the end; 0 otherwise.

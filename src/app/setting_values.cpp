@@ -1,6 +1,7 @@
 #include "app/setting_values.h"
 
 #include "formatting/date_text.h"
+#include "slib/ascii.h"
 #include "slib/number.h"
 
 namespace slib {
@@ -48,11 +49,10 @@ void SetValue(SDesigns& designs, Design design, int value) {
 }  // namespace
 
 SDesigns ReadDesignCodes(SStringUnion text, SDesigns designs) {
-  for (const char* p = text.begin(); p + 1 < text.end() && *p >= 0x20 && *p <= 0x7E; p += 2) {
-    const char first = *p >= 'a' && *p <= 'z' ? static_cast<char>(*p - 'a' + 'A') : *p;
+  for (const char* p = text.begin(); p + 1 < text.end() && IsPrintableAscii(*p); p += 2) {
     const DesignCode* found = nullptr;
     for (const DesignCode& c : kCodes)
-      if (c.code[0] == first && c.code[1] == p[1]) found = &c;
+      if (c.code[0] == AsciiUpper(*p) && c.code[1] == p[1]) found = &c;
     if (!found) break;
     SetValue(designs, found->design, found->value);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/setting_values.h"
+#include "slib/ascii.h"
 #include "slib/number.h"
 
 namespace slib {
@@ -49,7 +50,7 @@ SString WriteFlags(const UCalendarSettings& c) {
 }
 
 void ReadFlags(SStringUnion text, UCalendarSettings& c) {
-  for (const char* p = text.begin(); p < text.end() && *p >= 0x20 && *p <= 0x7E; ++p) {
+  for (const char* p = text.begin(); p < text.end() && IsPrintableAscii(*p); ++p) {
     switch (*p) {
       case 'P': c.monochromeMode = true; break;
       case 'p': c.monochromeMode = false; break;

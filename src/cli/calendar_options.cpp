@@ -10,19 +10,13 @@ namespace {
 
 using slib::SString;
 
+const char kScriptFault[] = "rcal: holiday script: ";
+
 SString Path(const std::string& utf8) { return slib::FromUtf8(utf8); }
 
 int FileFault(const std::string& what, slib::SError e) {
   PrintUtf8Line("rcal: " + what + ": " + e.MessageUtf8());
   return 1;
-}
-
-int LoadScript(const SString& path, slib::UCalendar& calendar) {
-  slib::SArray<SString> messages;
-  const slib::SError e = calendar.holidays.Load(path, messages);
-  if (!e) return 0;
-  for (const SString& m : messages) PrintLine(m);
-  return messages.IsEmpty() ? FileFault("holiday script", e) : 1;
 }
 
 }  // namespace
@@ -58,9 +52,9 @@ int SetUpCalendar(const Arguments& args, slib::SDate month, slib::UCalendar& cal
 
   const SString beside = slib::ModuleFolderFile(SString("holidays.txt"));
   if (args.Has("--script")) {
-    if (int code = LoadScript(Path(args.Value("--script")), calendar)) return code;
+    if (int code = LoadScript(Path(args.Value("--script")), calendar.holidays, kScriptFault)) return code;
   } else if (slib::IsFile(beside)) {
-    if (int code = LoadScript(beside, calendar)) return code;
+    if (int code = LoadScript(beside, calendar.holidays, kScriptFault)) return code;
   }
   if (args.Has("--memo")) {
     if (slib::SError e = calendar.LoadMemos(Path(args.Value("--memo")))) return FileFault("memo file", e);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dates/date.h"
+#include "holidays/holiday_script.h"
 #include "ruvane_version.h"
 #include "slib/language.h"
 #include "slib/message.h"
@@ -121,6 +122,15 @@ bool ReadNumber(const std::string& text, size_t maxDigits, int& value) {
 }
 
 }  // namespace
+
+int LoadScript(const slib::SString& path, slib::SHolidayScript& script, const std::string& faultPrefix) {
+  slib::SArray<slib::SString> messages;
+  const slib::SError e = script.Load(path, messages);
+  if (!e) return 0;
+  if (messages.IsEmpty()) PrintUtf8Line(faultPrefix + e.MessageUtf8());
+  for (const slib::SString& m : messages) PrintLine(m);
+  return 1;
+}
 
 bool ParseDate(const std::string& text, slib::SDate& date) {
   const size_t first = text.find('/');

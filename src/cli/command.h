@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dates/date.h"
+#include "holidays/holiday_script.h"
 #include "slib/string.h"
 
 namespace rcal {
@@ -46,6 +47,11 @@ int UsageFault(const std::string& message);
 void PrintLine(const slib::SString& ansi);
 // Writes UTF-8 text to standard output as it is, with a line end.
 void PrintUtf8Line(const std::string& utf8);
+
+// Loads a holiday script. When it does not load, prints its "Line N:"
+// messages or, when the file itself cannot be read, the file's error after
+// faultPrefix; returns 0 when it loaded, else 1.
+int LoadScript(const slib::SString& path, slib::SHolidayScript& script, const std::string& faultPrefix);
 
 // A date written YYYY/MM/DD: a real day of the years 0 to 9999.
 bool ParseDate(const std::string& text, slib::SDate& date);

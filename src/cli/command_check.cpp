@@ -15,21 +15,10 @@
 namespace rcal {
 namespace {
 
-// Loads the script; when it does not load, prints its messages (or the
-// error of the file) and returns false.
-bool LoadScript(const std::string& path, slib::SHolidayScript& script) {
-  slib::SArray<slib::SString> messages;
-  const slib::SError e = script.Load(slib::FromUtf8(path), messages);
-  if (!e) return true;
-  if (messages.IsEmpty()) PrintUtf8Line(e.MessageUtf8());
-  for (const slib::SString& m : messages) PrintLine(m);
-  return false;
-}
-
 int RunCheck(const Arguments& args) {
   if (args.positional.size() != 1) return UsageFault("check takes one script file");
   slib::SHolidayScript script;
-  return LoadScript(args.positional[0], script) ? 0 : 1;
+  return LoadScript(slib::FromUtf8(args.positional[0]), script, "");
 }
 
 int RunDays(const Arguments& args) {
@@ -40,7 +29,7 @@ int RunDays(const Arguments& args) {
     return UsageFault("dates are written YYYY/MM/DD");
   if (to < from) return UsageFault("the last date comes before the first");
   slib::SHolidayScript script;
-  if (!LoadScript(args.positional[0], script)) return 1;
+  if (LoadScript(slib::FromUtf8(args.positional[0]), script, "")) return 1;
   for (slib::SDate date = from; date <= to; date += 1) {
     const slib::SString kind = script.GetDayKind(date);
     const slib::SMap<slib::SString, slib::SString> festivals = script.GetFestivals(date);
@@ -55,7 +44,7 @@ int RunDays(const Arguments& args) {
 int RunWeekdays(const Arguments& args) {
   if (args.positional.size() != 1) return UsageFault("weekdays takes one script file");
   slib::SHolidayScript script;
-  if (!LoadScript(args.positional[0], script)) return 1;
+  if (LoadScript(slib::FromUtf8(args.positional[0]), script, "")) return 1;
   for (int weekday = 0; weekday < 7; ++weekday)
     PrintUtf8Line(std::to_string(weekday) + "\t" + slib::ToUtf8(script.GetWeekdayKind(weekday)));
   return 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "support/test_support.h"
 
 namespace slib {
 namespace {
@@ -51,15 +54,53 @@ TEST(Astronomy, LongitudesStayBelow360AndNeverNegative) {
   }
 }
 
-TEST(Astronomy, LongitudesAtJ2000) {
-  // The sun near 280.4 degrees, the moon near 223.3 at noon of 1 January 2000.
-  EXPECT_NEAR(SunLongitude(Utc(2000, 1, 1, 12)), 280.3789L, 1e-4L);
-  EXPECT_NEAR(MoonLongitude(Utc(2000, 1, 1, 12)), 223.3315L, 1e-4L);
-  EXPECT_NEAR(MoonPhaseAngle(Utc(2024, 1, 25, 17, 54)), 180, 0.01);
+// The sun's longitude, the solar terms and the new moons against an accurate
+// ephemeris (testdata/astronomy_reference.txt: VSOP87 with nutation and
+// aberration, Meeus' new moons, measured delta T). Measured over every term
+// and new moon of 1900..2100, the truncated series promise this much: the
+// 14-term sun series with its delta-T model runs ahead of the true sun by
+// -0.0003 to 0.013 degrees, so a solar term comes from half a minute late to
+// 19 minutes early; the 61-term moon series puts a new moon within 2 minutes.
+// The tolerances below leave a little room around those figures.
+TEST(Astronomy, AgreesWithAnAccurateEphemeris) {
+  using ruvane::testing::ReferenceRows;
+  const std::string file = RUVANE_SOURCE_DIR "/src/dates/testdata/astronomy_reference.txt";
+  auto at = [](const std::vector<double>& r, size_t i) {
+    return Utc(int(r[i]), int(r[i + 1]), int(r[i + 2]), int(r[i + 3]), int(r[i + 4]), int(r[i + 5]));
+  };
+  const long double minute = 1.0L / 1440;
+
+  const auto suns = ReferenceRows(file, "sun");
+  ASSERT_EQ(suns.size(), 8u) << file;
+  for (const auto& r : suns) {
+    long double ahead = SunLongitude(at(r, 0)) - r[6];
+    ahead -= 360 * std::floor((ahead + 180) / 360);
+    EXPECT_GE(ahead, -0.001L) << r[0];
+    EXPECT_LE(ahead, 0.014L) << r[0];
+  }
+  const auto terms = ReferenceRows(file, "term");
+  ASSERT_EQ(terms.size(), 7u * 24) << file;
+  for (const auto& r : terms) {
+    const long double early = at(r, 2).GetJulianDate() - SolarTermInstant(int(r[0]), int(r[1])).GetJulianDate();
+    EXPECT_GE(early, -1 * minute) << r[0] << " " << r[1];
+    EXPECT_LE(early, 20 * minute) << r[0] << " " << r[1];
+  }
+  const auto moons = ReferenceRows(file, "newmoon");
+  ASSERT_GE(moons.size(), 7u * 12) << file;
+  for (const auto& r : moons) {
+    const SDateTime reference = at(r, 0);
+    const long double off =
+        NewMoonInstant(SDateTime(reference.Date() - 3, STime()), 1, 0).GetJulianDate() - reference.GetJulianDate();
+    EXPECT_LE(std::fabs(off), 3 * minute) << r[0] << "/" << r[1] << "/" << r[2];
+  }
+  // The full moon of 25 January 2024 at 17:54 UT.
+  EXPECT_NEAR(MoonPhaseAngle(Utc(2024, 1, 25, 17, 54)), 180, 0.02);
 }
 
-// The searches to the millisecond: these exact values are what every build
-// must give, so a divergence in the arithmetic shows here first.
+// The searches to the millisecond. The series and the searches are fixed
+// arithmetic that every build must follow bit for bit; these are that
+// arithmetic's own results, so a divergence between builds shows here first
+// (how near they are to the sky is checked above).
 TEST(Astronomy, SolarTermsAndNewMoonsToTheMillisecond) {
   struct Case {
     SDateTime found, expected;

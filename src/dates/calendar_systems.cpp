@@ -1,8 +1,7 @@
 #include "dates/calendar_systems.h"
 
-#include <cctype>
-
 #include "dates/lunisolar.h"
+#include "slib/ascii.h"
 
 namespace slib {
 namespace {
@@ -101,7 +100,7 @@ SDateParts SHijraeCalendar::GetDateParts(SDate date) const {
 }
 
 std::unique_ptr<SLocalCalendar> MakeCalendar(char letter) {
-  switch (std::tolower(static_cast<unsigned char>(letter))) {
+  switch (AsciiLower(letter)) {
     case 'a': return std::make_unique<SAgriculturalCalendar>();
     case 'j': return std::make_unique<SJuliusCalendar>();
     case 'h': return std::make_unique<SHijraeCalendar>();

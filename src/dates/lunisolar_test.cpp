@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 namespace slib {
 namespace {
 
@@ -45,6 +47,37 @@ TEST(Lunisolar, JapaneseDates) {
         EXPECT_EQ(p.weekday, c.rokuyo) << c.y << "/" << c.m << "/" << c.d;
       }
     }
+  }
+}
+
+// The first days and numbers of the months of 2000..2040 as the almanac
+// reckons them from an accurate ephemeris (testdata/astronomy_reference.txt).
+// The method parts from the almanac only in the autumn of 2033: the month
+// from 2033/08/25 holds no principal term and the one from 2033/11/22 holds
+// two (the minor snow and the winter solstice). Numbering by the quarter, the
+// method makes the first a leap 7th and the next three 8 to 10; the almanac
+// keeps 8 to 11, the 11th holding the solstice, and puts the leap month after
+// it, the leap 11th from 2033/12/22 that the method gives too (its "two leap
+// months in 2033"). No new moon of these years lies within the series' error
+// (two minutes) of midnight in Japan, so every month starts on the same day.
+TEST(Lunisolar, MonthsAsTheAlmanacReckonsThem) {
+  struct Known {
+    int y, m, d, month;  // a month start and the method's number for it
+  };
+  const Known kKnown[] = {{2033, 8, 25, 19}, {2033, 9, 23, 8}, {2033, 10, 23, 9}, {2033, 11, 22, 10}};
+  const auto months = ruvane::testing::ReferenceRows(
+      RUVANE_SOURCE_DIR "/src/dates/testdata/astronomy_reference.txt", "month");
+  ASSERT_GT(months.size(), 500u) << "testdata/astronomy_reference.txt not read";
+  for (const auto& r : months) {
+    const SDate first{int(r[0]), int(r[1]), int(r[2])};
+    int month = int(r[3]);
+    for (const Known& k : kKnown)
+      if (first == SDate(k.y, k.m, k.d)) month = k.month;
+    const SDateParts p = LunisolarDateParts(first, kJapan);
+    const SDateParts before = LunisolarDateParts(first - 1, kJapan);
+    EXPECT_TRUE(p.day == 1 && p.month == month && before.day >= 29)
+        << first.GetYear() << "/" << first.GetMonth() << "/" << first.GetDay() << ": " << p.month << "/" << p.day
+        << ", not " << month << "/1; the day before " << before.month << "/" << before.day;
   }
 }
 

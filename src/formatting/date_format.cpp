@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dates/calendar_systems.h"
+#include "slib/ascii.h"
 #include "slib/number.h"
 #include "slib/language.h"
 #include "slib/platform_locale.h"
@@ -34,9 +35,6 @@ bool IsNumberLetter(char letter) {
   return i >= 0 && kKinds[i] == 'n';
 }
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsControl(unsigned code) { return code < 0x20 || code == 0x7F; }
 
 SSpecifierValue Number(int32_t n) {
   SSpecifierValue v;
@@ -133,7 +131,7 @@ class Formatter {
     for (CharStep c; (c = Next()).length != 0;) {
       const char* at = p_;
       p_ += c.length;
-      if (c.length == 1 && IsControl(c.code)) {
+      if (c.length == 1 && IsAsciiControl(c.code)) {
         current_.AppendByte(c.code == '\t' ? '\t' : ' ');
       } else if (c.code == '<') {
         front_ += current_;
@@ -175,8 +173,8 @@ class Formatter {
     if (c.length != 1) return true;  // "%" and a double-byte character: both dropped
     const char next = static_cast<char>(c.code);
     if (next == '\t' || next == '%') current_.AppendByte(next);
-    else if (next == ' ' || IsControl(c.code)) current_.AppendByte(' ');
-    else if (IsUpper(next) || IsLower(next)) Specifier(next);
+    else if (next == ' ' || IsAsciiControl(c.code)) current_.AppendByte(' ');
+    else if (IsAsciiUpper(next) || IsAsciiLower(next)) Specifier(next);
     return true;
   }
 
@@ -187,8 +185,8 @@ class Formatter {
       if (At('#')) {
         ++width;
         ++p_;
-      } else if (At('?') && p_ + 1 < end_ && (IsUpper(p_[1]) || IsLower(p_[1]))) {
-        if (IsUpper(p_[1])) calendar = p_[1];
+      } else if (At('?') && p_ + 1 < end_ && (IsAsciiUpper(p_[1]) || IsAsciiLower(p_[1]))) {
+        if (IsAsciiUpper(p_[1])) calendar = p_[1];
         p_ += 2;
       } else {
         break;
@@ -215,7 +213,7 @@ class Formatter {
     while (p_ < end_) {
       const char op = (*p_ && std::strchr("%*+-/", *p_)) ? *p_++ : 0;
       int32_t n = 0;
-      for (; p_ < end_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
+      for (; p_ < end_ && IsAsciiDigit(*p_); ++p_) {
         if (n >= 1000000) continue;  // [0, 1000000]: a longer number is as big
         if ((n = n * 10 + (*p_ - '0')) >= 1000000 && value) return false;
       }

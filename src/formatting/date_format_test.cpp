@@ -287,13 +287,19 @@ TEST(FormatDate, TheLunisolarFooterLine) {
 }
 
 TEST(FormatDate, TheLocaleDateAndTime) {
-  // The forms depend on the system; every one of them shows these digits.
-  const std::string date = S(FormatDate("%X", kSep3, ""));
-  EXPECT_NE(date.find("07"), std::string::npos) << date;
-  EXPECT_NE(date.find('3'), std::string::npos) << date;
+  // The forms depend on the system, but every locale the tests run in (C,
+  // en_US and ja_JP on Linux, English and Japanese under Wine) writes the
+  // month before the day and the minutes before the seconds, and shows the
+  // year's last two digits: 2031/12/25, 12/25/31, 2031年12月25日.
+  const std::string date = S(FormatDate("%X", SDate(2031, 12, 25), ""));
+  const size_t month = date.find("12");
+  EXPECT_NE(date.find("31"), std::string::npos) << date;
+  EXPECT_NE(month, std::string::npos) << date;
+  EXPECT_NE(date.find("25", month == std::string::npos ? 0 : month + 2), std::string::npos) << date;
   const std::string time = S(FormatDateTime("%x", kSep3, kAfternoon, ""));
-  EXPECT_NE(time.find("05"), std::string::npos) << time;
-  EXPECT_NE(time.find("09"), std::string::npos) << time;
+  const size_t minutes = time.find("05");
+  EXPECT_NE(minutes, std::string::npos) << time;
+  EXPECT_NE(time.find("09", minutes == std::string::npos ? 0 : minutes + 2), std::string::npos) << time;
   EXPECT_EQ(S(FormatDate("<%X>", SDate(), "")), "");
   EXPECT_EQ(S(FormatDate("<%x>", kSep3, "")), "");
   EXPECT_FALSE(FormatDateTime("%x", SDate(), kAfternoon, "").IsEmpty());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "formatting/date_format.h"
+#include "slib/ascii.h"
 #include "slib/language.h"
 
 namespace slib {
@@ -34,7 +35,7 @@ class EraTableReader {
 
  private:
   bool At(char c) const { return p_ < end_ && *p_ == c; }
-  bool AtDigit() const { return p_ < end_ && *p_ >= '0' && *p_ <= '9'; }
+  bool AtDigit() const { return p_ < end_ && IsAsciiDigit(*p_); }
 
   void SkipBlanks(bool tabs) {
     while (At(' ') || (tabs && At('\t'))) ++p_;

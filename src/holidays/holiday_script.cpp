@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "slib/ascii.h"
 #include "slib/language.h"
 #include "slib/text.h"
 
@@ -53,10 +54,6 @@ const char* StatusText(Status s) {
   return "";
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 // Whether the letter c is one of the letters of `set`.
 bool IsOneOf(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
@@ -76,21 +73,21 @@ class LineReader {
     return true;
   }
   void SkipBlanks() {
-    while (!AtEnd() && IsBlank(*p_)) ++p_;
+    while (!AtEnd() && IsSpaceOrTab(*p_)) ++p_;
   }
   // The run of letters at the cursor.
   std::string_view TakeLetters() {
     const char* start = p_;
-    while (!AtEnd() && IsLetter(*p_)) ++p_;
+    while (!AtEnd() && IsAsciiLetter(*p_)) ++p_;
     return std::string_view(start, static_cast<size_t>(p_ - start));
   }
   // A run of digits with the blanks around it, cut to kMaxValue; false
   // (after the blanks) when no digit stands there.
   bool TakeNumber(int32_t& value) {
     SkipBlanks();
-    if (!IsDigit(Peek())) return false;
+    if (!IsAsciiDigit(Peek())) return false;
     value = 0;
-    for (; !AtEnd() && IsDigit(*p_); ++p_)
+    for (; !AtEnd() && IsAsciiDigit(*p_); ++p_)
       value = std::min(value * 10 + (*p_ - '0'), SHolidayScript::kMaxValue);
     SkipBlanks();
     return true;
@@ -108,7 +105,7 @@ class LineReader {
         ++p_;
         return true;
       }
-      if (c < 0x20 || c == 0x7F) return false;
+      if (IsAsciiControl(c)) return false;
       p_ += c >= 0x80 ? std::max(NextChar(p_, end_).length, 1) : 1;
     }
     return false;
@@ -130,7 +127,7 @@ const Directive* FindDirective(std::string_view word) {
   for (const Directive& d : kDirectives) {
     std::string_view keyword(d.keyword);
     if (word.size() == keyword.size() &&
-        std::equal(word.begin(), word.end(), keyword.begin(), [](char a, char b) { return Lower(a) == b; }))
+        std::equal(word.begin(), word.end(), keyword.begin(), [](char a, char b) { return AsciiLower(a) == b; }))
       return &d;
   }
   return nullptr;
@@ -214,8 +211,8 @@ Status ReadModifiers(LineReader& reader, SHolidayScript::Descriptor& d) {
 Status ReadDescriptor(LineReader& reader, SHolidayScript::Descriptor& d) {
   const bool negated = reader.Take('!');
   reader.SkipBlanks();
-  const char letter = Lower(reader.Peek());
-  if (!IsLetter(letter)) return Status::kSyntax;
+  const char letter = AsciiLower(reader.Peek());
+  if (!IsAsciiLetter(letter)) return Status::kSyntax;
   reader.Next();
   if (!IsOneOf(letter, "ymdwjslxp")) return Status::kUnknownToken;
   d.letter = static_cast<uint8_t>(static_cast<uint8_t>(letter) | (negated ? SHolidayScript::Descriptor::kNegated : 0));
@@ -223,8 +220,8 @@ Status ReadDescriptor(LineReader& reader, SHolidayScript::Descriptor& d) {
   Status calendar = Status::kOk;
   if (reader.Take('?')) {
     reader.SkipBlanks();
-    const char c = Lower(reader.Peek());
-    if (!IsLetter(c)) return Status::kSyntax;
+    const char c = AsciiLower(reader.Peek());
+    if (!IsAsciiLetter(c)) return Status::kSyntax;
     reader.Next();
     if (IsOneOf(c, "aghj")) d.calendar = static_cast<uint8_t>(c);
     else calendar = Status::kUnknownToken;
@@ -243,9 +240,9 @@ Status ReadRule(LineReader& reader, SHolidayScript::Record& record,
   bool hasFestival = false;
   while (!reader.AtEnd() && reader.Peek() != ';') {
     const char c = reader.Peek();
-    if (IsBlank(c)) {
+    if (IsSpaceOrTab(c)) {
       reader.Next();
-    } else if (c == '!' || IsLetter(c)) {
+    } else if (c == '!' || IsAsciiLetter(c)) {
       if (record.descriptorCount == SHolidayScript::kMaxDescriptors) return Status::kTooManyDescriptors;
       status = ReadDescriptor(reader, descriptors[record.descriptorCount++]);
       if (status != Status::kOk) return status;

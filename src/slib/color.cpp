@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "slib/ascii.h"
 #include "slib/number.h"
 
 namespace slib {
@@ -25,7 +26,7 @@ ColorFormat ParseFormat(const SString& format) {
   bool otherBase = false;
   for (char c : format.View()) {
     if (c == '#' || c == '/' || c == '$') f.form = c;
-    if (c >= '0' && c <= '9') f.minimumDigits = c - '0';
+    if (IsAsciiDigit(c)) f.minimumDigits = c - '0';
     if (c == 'x') f.lowerHex = true;
     if (c == 'X') f.lowerHex = false;
     if (int base = BaseOfLetter(c)) {

@@ -42,11 +42,13 @@ TEST(SColor, ReadsBothForms) {
   }
 }
 
-TEST(SColor, AnyBytesReadWithoutHarm) {
+TEST(SColor, AnyBytesReadAsAColourThatWritesBack) {
   std::string bytes = "#";
   for (int i = 0; i < 512; ++i) bytes.push_back(static_cast<char>((i * 37) & 0xFF));
-  for (size_t start = 0; start < bytes.size(); start += 5)
-    SColor::FromText(SStringUnion(bytes.data() + start, bytes.data() + bytes.size()));
+  for (size_t start = 0; start < bytes.size(); start += 5) {
+    const SColor c = SColor::FromText(SStringUnion(bytes.data() + start, bytes.data() + bytes.size()));
+    EXPECT_EQ(SColor::FromText(c.ToText()), c) << start;
+  }
 }
 
 TEST(SColor, PlatformColourValue) {

@@ -144,8 +144,6 @@ void EnsureLibraryErrors() {
 
 }  // namespace
 
-int CoreErrorCount() { return static_cast<int>(std::size(kCoreRows)); }
-
 SError SError::FromSystem(int32_t number) {
   if (number == 0) return SError();
   if (number < 0) return number >= -0xFFFFFF ? SError(number + 2 * kSystemBase) : SError(kUnregistered);

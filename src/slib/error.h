@@ -96,8 +96,4 @@ class SErrorTable {
   std::vector<SErrorDefinition> definitions_;
 };
 
-// The number of rows of the library's core table (registered before any
-// other table).
-int CoreErrorCount();
-
 }  // namespace slib

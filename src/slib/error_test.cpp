@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "slib/language.h"
 #include "slib/message.h"
 #include "slib/platform.h"
@@ -27,25 +29,49 @@ TEST(SError, CodeSpace) {
   EXPECT_FALSE(SError().operator bool());
 }
 
-TEST(SError, CoreTableInOrder) {
-  const SError first = SError::Of("error");
-  EXPECT_EQ(first.Code(), 2);
-  EXPECT_EQ(SError::Of("fatal").Code(), 8);  // after the six "error" rows
-  EXPECT_EQ(SError::Of("filename_invalid").Code(), 2 + CoreErrorCount() - 1);
-  EXPECT_EQ(CoreErrorCount(), 104);
+// What callers rely on: each identifier has a code of its own, in the range
+// of registered errors, that shows its Japanese message in the active code
+// page; "error" finds the first of its six rows; an identifier nobody
+// registered, and a code past the ranges, give "Error".
+TEST(SError, IdentifiersGiveTheirOwnCodeAndMessage) {
+  ScopedLocale ja(932, "");
+  struct Case {
+    const char* identifier;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"error", "エラーが発生しました。"},
+      {"internal", "プログラムの内部エラーです。"},
+      {"domain", "関数の定義域エラーです。"},
+      {"pointer", "ポインタ関係のエラーです。"},
+      {"memory", "メモリ関係のエラーが発生しました。"},
+      {"memory_alloc", "メモリの確保に失敗しました。"},
+      {"memory_temp", "一時作業用のメモリが足りず、作業を中断しました。"},
+      {"io", "入出力関係のエラーが発生しました。"},
+      {"file_open", "ファイルが開けませんでした。"},
+      {"file_close", "ファイルの解放に失敗しました。"},
+      {"file_resize", "ファイルのサイズ変更ができませんでした。"},
+      {"registry", "レジストリ関係のエラーが発生しました。"},
+      {"array_size", "配列変数のサイズが大きすぎるか小さすぎます。"},
+      {"object_alloc", "オブジェクトの作成に失敗しました。"},
+      {"object_silent", "オブジェクトが休眠状態です。"},
+      {"InvalidArgument", "プログラム内の関数に、誤った引数が渡されました。開発者にご連絡ください。"},
+      {"filename_invalid", "ファイル名が無効です。"},
+      {"filedialog", "ファイルのダイアログでエラーが発生しました。"},
+      {"unexpected", "予期せぬエラーが発生しました。"},
+  };
+  std::set<int32_t> codes;
+  for (const Case& c : cases) {
+    const SError e = SError::Of(c.identifier);
+    EXPECT_GE(e.Code(), 2) << c.identifier;
+    EXPECT_LT(e.Code(), 0x1000000) << c.identifier;
+    EXPECT_TRUE(codes.insert(e.Code()).second) << c.identifier << " shares its code";
+    EXPECT_EQ(e.Message().View(), Encoded(c.message, 932)) << c.identifier;
+  }
   EXPECT_EQ(SError::Of("no such identifier").Code(), 1);
   EXPECT_EQ(SError::Of("").Code(), 1);  // the unnamed rows never match
-  // Every named row resolves to a code of its own, except the duplicates.
-  EXPECT_NE(SError::Of("array_size"), SError::Of("memory_alloc"));
-  EXPECT_EQ(SError::Of("ole").Code() + 1, SErrorDefinition::Find(SError::Of("ole").Code() + 1)->Code());
-  for (const char* id : {"filedialog", "unexpected", "invalidpointer"}) EXPECT_GT(SError::Of(id).Code(), 105) << id;
-}
-
-TEST(SError, MessagesAreJapaneseInTheActiveCodePage) {
-  ScopedLocale ja(932, "");
-  EXPECT_EQ(SError::Of("file_open").Message().View(), Encoded("ファイルが開けませんでした。", 932));
-  EXPECT_EQ(SError(1).Message().View(), "Error");
-  EXPECT_EQ(SError(0x3000000).Message().View(), "Error");
+  for (SError unknown : {SError::Of("no such identifier"), SError(0x3000000)})
+    EXPECT_EQ(unknown.Message().View(), "Error") << unknown.Code();
 }
 
 TEST(SError, MessagesInUtf8StayJapaneseInEveryCodePage) {

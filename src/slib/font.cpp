@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "slib/ascii.h"
 #include "slib/language.h"
 
 namespace slib {
@@ -9,14 +10,13 @@ namespace slib {
 std::string BlankControlBytes(const SString& text) {
   std::string shown(text.View());
   for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (IsAsciiControl(c)) c = ' ';
   return shown;
 }
 
 bool SFont::HasStyle(char letter) const {
   for (char c : style_.View()) {
-    const bool upper = c >= 'A' && c <= 'Z';
-    if (!upper && !(c >= 'a' && c <= 'z')) return false;
+    if (!IsAsciiLetter(c)) return false;
     if (c == letter) return true;
   }
   return false;

@@ -74,19 +74,30 @@ TEST_F(SFontMeasure, ControlBytesMeasureAsBlanks) {
   EXPECT_EQ(SFont("", 10).Measure("abc"), SSquare());
 }
 
+// The set-up installs IPA Gothic, a TrueType face that both builds list,
+// under its English name or (Wine in a Japanese locale) its Japanese one.
 TEST(SFontFaces, ListedSortedOnceWithoutVerticalMarks) {
+  const SString english("IPAGothic");
+  const SString japanese(std::string_view(ruvane::testing::Encoded("IPAゴシック", 932)));
   const SArray<SString> all = SFont::ListFaces(false);
   const SArray<SString> trueType = SFont::ListFaces(true);
   EXPECT_GE(all.Count(), trueType.Count());
+  auto holds = [&](const SArray<SString>& faces) {
+    for (int i = 0; i < faces.Count(); ++i)
+      if (faces[i] == english || faces[i] == japanese) return true;
+    return false;
+  };
+  std::string listed;
+  for (int i = 0; i < all.Count(); ++i) listed += std::string(all[i].View()) + ";";
+  EXPECT_TRUE(holds(all)) << "IPA Gothic not among " << listed;
+  EXPECT_TRUE(holds(trueType)) << "IPA Gothic not among " << trueType.Count() << " TrueType faces";
   for (int i = 0; i < all.Count(); ++i) {
     EXPECT_NE(all[i][0], '@');
     if (i > 0) {
       EXPECT_LT(all[i - 1], all[i]);
     }
   }
-  if (all.Count() > 0) {
-    EXPECT_FALSE(SFont::DefaultFace().IsEmpty());
-  }
+  EXPECT_FALSE(SFont::DefaultFace().IsEmpty());
 }
 
 }  // namespace

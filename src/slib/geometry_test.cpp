@@ -55,8 +55,10 @@ TEST(Geometry, TextForms) {
 TEST(Geometry, ExtremeValuesWrapInsteadOfOverflowing) {
   SRect r(SPoint(INT_MAX, INT_MIN), SSquare(INT_MAX, INT_MAX));
   r.Offset(SPoint(INT_MAX, INT_MAX)).Grow(SMargin(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
-  (void)r.Width();
-  (void)SRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX).Place(SSquare(INT_MIN, INT_MAX), 0, 1);
+  EXPECT_EQ(r, SRect(INT_MAX - 1, INT_MAX, -4, -3));  // each edge wrapped modulo 2^32
+  EXPECT_EQ(r.Width(), INT_MAX - 1);
+  EXPECT_EQ(SRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX).Place(SSquare(INT_MIN, INT_MAX), 0, 1),
+            SRect(SPoint(INT_MAX / 2, 0), SSquare(INT_MIN, INT_MAX)));
   EXPECT_EQ(SPoint(INT_MIN, 0) - SPoint(1, 0), SPoint(INT_MAX, 0));
   EXPECT_EQ(SMargin(INT_MAX, 0, 1, 0).Horizontal(), INT_MIN);
   EXPECT_EQ(SPoint(1, 2).Difference(SPoint(4, 0)), SSquare(3, -2));

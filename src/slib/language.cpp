@@ -2,35 +2,13 @@
 
 #include <cstring>
 
+#include "slib/ascii.h"
 #include "slib/platform.h"
 
 namespace slib {
 namespace {
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-const SToken kEuc("euc");
-const SToken kBig5("big5");
-
 }  // namespace
-
-CharStep NextChar(const char* p, const char* end, SToken encoding) {
-  if (!p || !end || p >= end) return {};
-  const auto* u = reinterpret_cast<const unsigned char*>(p);
-  int length = 1;
-  if (encoding.IsNull()) {
-    length = platform::CharLength(p, end);
-    if (length == 0) return {};
-  } else if (encoding == kEuc) {
-    if (u[0] >= 0x80 && end - p >= 2 && u[1] >= 0x80) length = 2;
-  } else if (encoding == kBig5) {
-    if (u[0] >= 0x80 && end - p >= 2 && u[1] >= 0x20) length = 2;
-  }
-  CharStep step;
-  step.length = length;
-  step.code = length == 2 ? (u[0] << 8) | u[1] : u[0];
-  return step;
-}
 
 SToken SystemLanguage() {
   switch (platform::AnsiCodePage()) {
@@ -49,7 +27,7 @@ SString SelectLanguageText(const char* literal, SToken tag) {
   if (tag.IsNull()) tag = SystemLanguage();
   const char* p = literal;
   auto segmentEnd = [](const char* s) {
-    while (*s && !IsControl(static_cast<unsigned char>(*s))) ++s;
+    while (*s && !IsAsciiControl(*s)) ++s;
     return s;
   };
   const char* first = segmentEnd(p);
@@ -65,7 +43,7 @@ SString SelectLanguageText(const char* literal, SToken tag) {
       break;
     }
     p = segmentEnd(p);
-    while (*p && IsControl(static_cast<unsigned char>(*p))) ++p;
+    while (*p && IsAsciiControl(*p)) ++p;
   }
   return FromUtf8(chosen);
 }

@@ -1,4 +1,5 @@
-// Multilingual literals and the double-byte character walk.
+// Multilingual literals (the double-byte character walk, NextChar, is in
+// char_step.h, included here for the callers of both).
 //
 // A multilingual literal holds the English text first, then for each further
 // language a TAB, the language tag, a colon and that language's text:
@@ -8,20 +9,11 @@
 
 #include <string>
 
+#include "slib/char_step.h"
 #include "slib/string.h"
 #include "slib/token.h"
 
 namespace slib {
-
-struct CharStep {
-  unsigned code = 0;  // the character's bytes read as a big-endian number
-  int length = 0;     // 0 at or past the end
-};
-
-// The character at p under an encoding: 0 is the active code page's
-// double-byte rule, "euc" and "big5" their own rules, any other token one
-// byte per character. Never passes end.
-CharStep NextChar(const char* p, const char* end, SToken encoding = SToken());
 
 // The language of the running system: ja, kr, ch or tw from the ANSI code
 // page, else the first two letters of the user's language name; 0 when the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "slib/platform.h"
 #include "slib/platform_common.h"
 #include "support/test_support.h"
@@ -88,14 +90,25 @@ TEST(Language, LeadByteTablesMatchThePlatform) {
   }
 }
 
-TEST(Language, SystemCodePageSelectsJapaneseBytes) {
-  // Without an override: the locale the tests run in (Wine: LANG).
-  SString chosen = SelectLanguageText("Exit\tja:終了");
-  if (platform::AnsiCodePage() == 932) {
-    EXPECT_EQ(S(chosen), "\x8F\x49\x97\xB9");
-  } else if (platform::AnsiCodePage() == 1252) {
-    EXPECT_EQ(S(chosen), "Exit");
+// Without an override the code page and the language follow the locale the
+// user set (LC_ALL, LC_CTYPE or LANG; Wine reads the same variables): a
+// Japanese locale selects the Japanese part in code page 932, any other the
+// English part.
+TEST(Language, TheUsersLocaleChoosesTheCodePage) {
+  std::string locale;
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) {
+      locale = value;
+      break;
+    }
   }
+#ifndef _WIN32
+  if (const char* forced = std::getenv("RUVANE_CODEPAGE"); forced && *forced) GTEST_SKIP() << "RUVANE_CODEPAGE is set";
+#endif
+  const bool japanese = locale.rfind("ja", 0) == 0;
+  EXPECT_EQ(platform::AnsiCodePage() == 932, japanese) << locale << ": " << platform::AnsiCodePage();
+  EXPECT_EQ(S(SelectLanguageText("Exit\tja:終了")), japanese ? "\x8F\x49\x97\xB9" : "Exit") << locale;
 }
 
 TEST(Language, ConvertsToUtf16) {

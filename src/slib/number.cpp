@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "slib/ascii.h"
 #include "slib/language.h"
 
 namespace slib {
@@ -49,7 +50,7 @@ void ApplyFlag(NumberStyle& style, char flag) {
 // start of the string wins.
 NumberStyle StyleOf(SStringUnion flags) {
   const char* run = flags.begin();
-  while (run < flags.end() && *run >= 0x20 && *run <= 0x7E) ++run;
+  while (run < flags.end() && IsPrintableAscii(*run)) ++run;
   NumberStyle style;
   for (const char* p = run; p > flags.begin();) ApplyFlag(style, *--p);
   return style;
@@ -97,7 +98,7 @@ SString FormatNumber(uint8_t value, int width, SStringUnion flags) {
 
 int DigitValue(char c, int base) {
   int v = -1;
-  if (c >= '0' && c <= '9') v = c - '0';
+  if (IsAsciiDigit(c)) v = c - '0';
   else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
   else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
   return v >= 0 && v < base ? v : -1;
@@ -125,7 +126,7 @@ int ReadNumberList(SStringUnion text, int32_t* slots, int slotCount) {
     if (inNumber && slot < slotCount) ++slot;
     inNumber = false;
   };
-  for (const char* p = text.begin(); p < text.end() && *p >= 0x20 && *p <= 0x7E; ++p) {
+  for (const char* p = text.begin(); p < text.end() && IsPrintableAscii(*p); ++p) {
     const int digit = DigitValue(*p, static_cast<int>(base));
     if (*p == '-' && p + 1 < text.end() && DigitValue(p[1], static_cast<int>(base)) >= 0) {
       negative = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -97,12 +98,15 @@ TEST(ReadInteger, SkipsNonDigitsStopsAtAPointAndSaturates) {
   for (const Case& c : cases) EXPECT_EQ(ReadInteger(c.text), c.expected) << c.text;
 }
 
-TEST(ReadNumberList, AnyBytesAreSafe) {
+TEST(ReadNumberList, AnyBytesFillEverySlot) {
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i ^ 0x35));
   for (size_t start = 0; start < bytes.size(); start += 7) {
-    int32_t slots[4];
-    ReadNumberList(SStringUnion(bytes.data() + start, bytes.data() + bytes.size()), slots, 4);
+    int32_t slots[4] = {-7, -7, -7, -7};
+    const int count = ReadNumberList(SStringUnion(bytes.data() + start, bytes.data() + bytes.size()), slots, 4);
+    EXPECT_GE(count, 0);
+    for (int i = count; i < 4; ++i) EXPECT_EQ(slots[i], 0) << start << " slot " << i;
+    for (int i = 0; i < std::min(count, 4); ++i) EXPECT_NE(slots[i], -7) << start << " slot " << i;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "slib/ascii.h"
 #include "slib/language.h"
 #include "slib/platform_files.h"
 
@@ -80,7 +81,7 @@ struct PathSplit {
 PathSplit SplitPath(const SString& path) {
   const char* p = path.begin();
   const char* end = path.end();
-  while (p < end && (static_cast<unsigned char>(*p) <= 0x20 || *p == '"' || *p == 0x7F)) ++p;
+  while (p < end && (IsBlankOrControl(*p) || *p == '"')) ++p;
   if (end - p >= 4 && std::memcmp(p, "\\\\?\\", 4) == 0) p += 4;
   PathSplit split{p, p, p, nullptr, p};
   const char* folderEnd = p;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "slib/ascii.h"
 #include "slib/number.h"
 
 namespace slib {
@@ -16,8 +17,8 @@ int PairByte(char a, char b) {
   static const unsigned char kEscaped[] = {0x00, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x18, 0x1B, 0x20, 0x7F};
   const auto ub = static_cast<unsigned char>(b);
   if (a == ':' && b == ':') return kAny;
-  const bool letter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
-  if (a == '+') return letter || (b >= '0' && b <= '9') ? ub : kInvalid;
+  const bool letter = IsAsciiLetter(ub);
+  if (a == '+') return letter || IsAsciiDigit(ub) ? ub : kInvalid;
   if (a == '/') {
     const char* at = letter ? std::strchr(kEscapes, b | 0x20) : nullptr;
     return at ? kEscaped[at - kEscapes] : kInvalid;

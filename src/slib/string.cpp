@@ -4,15 +4,13 @@
 #include <cstring>
 #include <new>
 
-#include "slib/language.h"
+#include "slib/ascii.h"
+#include "slib/char_step.h"
 
 namespace slib {
 namespace {
 
 constexpr size_t kMax = SString::kMaxLength;
-
-bool IsBlank(unsigned char c) { return c <= 0x20 || c == 0x7F; }
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 // Length of a C string, or npos when it is absent or longer than the ceiling.
 size_t BoundedLength(const char* text, size_t limit) {
@@ -168,10 +166,10 @@ void SString::TrimFront() {
   size_t nul = bytes_.find('\0');
   if (nul != std::string::npos) bytes_.resize(nul);
   size_t first = 0;
-  while (first < bytes_.size() && IsBlank(static_cast<unsigned char>(bytes_[first]))) ++first;
+  while (first < bytes_.size() && IsBlankOrControl(bytes_[first])) ++first;
   bytes_.erase(0, first);
   bytes_.erase(std::remove_if(bytes_.begin(), bytes_.end(),
-                              [](char c) { return IsControl(static_cast<unsigned char>(c)); }),
+                              [](char c) { return IsAsciiControl(c); }),
                bytes_.end());
 }
 
@@ -187,7 +185,7 @@ int SString::CopyTo(char* dst, char* dstEnd) const {
 bool SString::EqualsLiteral(const char* literal) const {
   if (!literal) return false;
   size_t n = 0;
-  while (!IsControl(static_cast<unsigned char>(literal[n]))) ++n;
+  while (!IsAsciiControl(literal[n])) ++n;
   return View() == std::string_view(literal, n);
 }
 
@@ -240,7 +238,7 @@ SString SString::TakeFirstWord(SToken encoding) {
   const char* const text = begin();
   const char* const stop = end();
   const char* p = text;
-  while (p < stop && IsBlank(static_cast<unsigned char>(*p))) ++p;
+  while (p < stop && IsBlankOrControl(*p)) ++p;
   if (p == stop) return SString();
 
   const char* wordStart = p;
@@ -252,21 +250,21 @@ SString SString::TakeFirstWord(SToken encoding) {
       CharStep ch = NextChar(p, stop, encoding);
       if (ch.length == 0) { p = stop; break; }
       unsigned char c = static_cast<unsigned char>(*p);
-      if (!escaped && c == '"' && (p + 1 >= stop || IsBlank(static_cast<unsigned char>(p[1])))) {
+      if (!escaped && c == '"' && (p + 1 >= stop || IsBlankOrControl(p[1]))) {
         ++p;  // the closing quote
         break;
       }
       escaped = !escaped && c == '\\';
       p += ch.length;
-      if (!IsBlank(c)) wordEnd = p;
+      if (!IsBlankOrControl(c)) wordEnd = p;
     }
   } else {
-    while (p < stop && !IsBlank(static_cast<unsigned char>(*p))) ++p;
+    while (p < stop && !IsBlankOrControl(*p)) ++p;
     wordEnd = p;
   }
   SString word(std::string_view(wordStart, static_cast<size_t>(wordEnd - wordStart)));
 
-  while (p < stop && IsBlank(static_cast<unsigned char>(*p))) ++p;
+  while (p < stop && IsBlankOrControl(*p)) ++p;
   if (p == stop) {
     Clear();
   } else {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "slib/ascii.h"
+
 namespace slib {
 
 class SToken {
@@ -16,11 +18,9 @@ class SToken {
     if (!text) return;
     int taken = 0;
     for (int i = 0; taken < 4 && (count <= 0 || i < count); ++i) {
-      unsigned char c = static_cast<unsigned char>(text[i]);
-      if (c < 0x20 || c > 0x7E) break;
-      if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-      if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))
-        value_ |= static_cast<uint32_t>(c) << (8 * taken++);
+      if (!IsPrintableAscii(text[i])) break;
+      const char c = AsciiLower(text[i]);
+      if (IsAsciiDigit(c) || IsAsciiLower(c)) value_ |= static_cast<uint32_t>(c) << (8 * taken++);
     }
   }
   static constexpr SToken FromValue(uint32_t v) { SToken t; t.value_ = v; return t; }

@@ -94,14 +94,10 @@ TEST_F(CalendarDrawing, MonochromeStyles) {
 }
 
 TEST_F(CalendarDrawing, TodayAndSelection) {
-  calendar.UpdateToday();
+  calendar.SetToday(SDate(2023, 1, 18));  // a Wednesday of the third week
   Paint();
-  const SDate today = calendar.Today();
-  int column = -1, row = -1;
-  for (int r = 0; r < calendar.TotalRows() && column < 0; ++r)
-    for (int c = 0; c < 7; ++c)
-      if (calendar.HitTest(c, r, 0).date == today && !calendar.IsSplitCell(c, r)) column = c, row = r;
-  if (column < 0) GTEST_SKIP() << "today falls into a split cell this month";
+  const int column = 3, row = 4;
+  ASSERT_EQ(calendar.HitTest(column, row, 0).date, SDate(2023, 1, 18));
   EXPECT_EQ(At(column, row, 0, 0), Settings().backgroundColor);
   EXPECT_EQ(At(column, row, 1, 1), Settings().todayColor);
   EXPECT_EQ(At(column, row, 2, 2), Settings().todayColor);

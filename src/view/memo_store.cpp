@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "slib/ascii.h"
 #include "slib/path.h"
 
 namespace slib {
 namespace {
 
-bool IsKeyByte(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '=' && c != '#'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsKeyByte(char c) { return IsPrintableAscii(c) && c != '=' && c != '#'; }
 
 // The first three numbers of [first, end): digit runs, a '-' directly before
 // a digit making the number negative; missing numbers are 0. Read from the
@@ -18,10 +18,10 @@ SDate DateOfLine(const char* first, const char* end) {
   int numbers[3] = {0, 0, 0};
   int found = 0;
   for (const char* p = first; found < 3 && p < end;) {
-    if (!IsDigit(*p)) { ++p; continue; }
+    if (!IsAsciiDigit(*p)) { ++p; continue; }
     const bool negative = p > first && p[-1] == '-';
     long long value = 0;
-    for (; p < end && IsDigit(*p); ++p) value = value < 100000000 ? value * 10 + (*p - '0') : value;
+    for (; p < end && IsAsciiDigit(*p); ++p) value = value < 100000000 ? value * 10 + (*p - '0') : value;
     numbers[found++] = static_cast<int>(negative ? -value : value);
   }
   return SDate(numbers[0], numbers[1], numbers[2]);
@@ -88,7 +88,7 @@ SError UMemoStore::ReadLines(const SText& lines) {
     while (p < end && (*p == ' ' || *p == '\t')) ++p;
     if (p == end || *p == ';') continue;
     const char* key = p;
-    while (p < end && IsKeyByte(static_cast<unsigned char>(*p))) ++p;
+    while (p < end && IsKeyByte(*p)) ++p;
     if (p == end || (*p != '=' && *p != '#')) return SError::Of("data_invalidformat");
     SString text(*p == '=' ? p + 1 : p, end);
     if (text.IsEmpty()) continue;

@@ -38,8 +38,11 @@ class ScratchFolder {
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(Native(name), std::ios::binary) << bytes;
   }
+  // The file's bytes; a missing file reads as "(missing)", so that an expected
+  // empty file is told from a deleted one.
   std::string Read(const std::string& name) const {
     std::ifstream in(Native(name), std::ios::binary);
+    if (!in) return "(missing)";
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(Native(name)); }

@@ -1,5 +1,8 @@
 #include "support/test_support.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "slib/platform.h"
 
 namespace ruvane::testing {
@@ -38,6 +41,19 @@ void MessageBoxCapture::SetAnswer(int answer) { g_answer = answer; }
 std::string Encoded(const char* utf8, int codePage) {
   ScopedLocale locale(codePage, "");
   return slib::platform::Utf8ToAnsi(utf8);
+}
+
+std::vector<std::vector<double>> ReferenceRows(const std::string& path, const std::string& kind) {
+  std::ifstream in(path);
+  std::vector<std::vector<double>> rows;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first != kind) continue;
+    rows.emplace_back();
+    for (double number; words >> number;) rows.back().push_back(number);
+  }
+  return rows;
 }
 
 }  // namespace ruvane::testing

@@ -38,4 +38,8 @@ class MessageBoxCapture {
 // The bytes of a UTF-8 text in a code page (through the platform).
 std::string Encoded(const char* utf8, int codePage);
 
+// The rows of a reference file whose first word is `kind`, each as the numbers
+// that follow it; lines starting with '#' are comments.
+std::vector<std::vector<double>> ReferenceRows(const std::string& path, const std::string& kind);
+
 }  // namespace ruvane::testing
