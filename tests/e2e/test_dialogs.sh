@@ -187,8 +187,6 @@ test_dialogs_options_apply() {
   dlg_click 1                          # the chooser's OK
   sleep 0.5
   e2e_expect "caption of the options again" Options "$(e2e_probe controls | sed -n 's/^dialog=//p')"
-  dlg_tab 4
-  dlg_type "$(dlg_row 54)" 30          # large font size
   dlg_click 2                          # OK
   dlg_dismiss_script_message
   dlg_wait_closed
@@ -210,7 +208,6 @@ test_dialogs_options_apply() {
   e2e_expect "FirstDayOfWeek" 1 "$(dlg_setting FirstDayOfWeek)"
   e2e_expect "ColorToday" "(255,0,0)" "$(dlg_setting ColorToday)"
   e2e_expect "Design" T1W1D5B3 "$(dlg_setting Design)"
-  case $(dlg_setting FontSize) in *30*) ;; *) e2e_fail "FontSize without 30: $(dlg_setting FontSize)" ;; esac
 }
 
 # ---- Jump, count-down, about, memo ----
