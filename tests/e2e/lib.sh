@@ -159,15 +159,19 @@ e2e_park_pointer() {
   fi
   xdotool mousemove 1000 10
 }
-# Moves the pointer onto a day of this month's grid (the default design:
-# margin 4, cells of 32 x 24, two header rows, Sunday first) and then straight
-# off the window, so that the day stays selected.
-e2e_point_at_day() {
+# Moves the pointer onto the centre of day DAY of this month's grid (the
+# default design: margin 4, cells of 32 x 24, two header rows, Sunday first).
+e2e_move_onto_day() {
   local cx cy first cell
   IFS=, read -r cx cy _ _ <<<"$(e2e_window_value client)"
   first=$(date -d "$(date +%Y-%m-01)" +%w)
   cell=$((first + $1 - 1))
   xdotool mousemove $((cx + 4 + cell % 7 * 32 + 16)) $((cy + 4 + (2 + cell / 7) * 24 + 12))
+}
+# Moves the pointer onto a day of this month's grid and then straight off the
+# window, so that the day stays selected.
+e2e_point_at_day() {
+  e2e_move_onto_day "$1"
   sleep 0.4
   xdotool mousemove 1000 10
   sleep 0.3

@@ -117,7 +117,7 @@ test_package_versions_agree() {
 # On an English system the setup lays down the English script, and the
 # footer of a day with a named day shows its English name, as rcal draws it.
 test_package_english_system_shows_english_names() {
-  local setup dir script day weekday week cx cy
+  local setup dir script day
   setup=$(e2e_package -setup.exe) || { e2e_fail "no setup in dist/ (scripts/package makes it)"; return 1; }
   dir=$(e2e_unix_path "$E2E_APPS")
   LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 wine "$setup" /S /AllUsers || e2e_fail "the setup failed"
@@ -127,13 +127,8 @@ test_package_english_system_shows_english_names() {
   day=$(LANG=en_US.UTF-8 wine "$E2E_BIN/rcal.exe" days "$script" "$(date +%Y/%m/01)" "$(date +%Y/%m/28)" --lang en \
     | tr -d '\r' | awk -F'\t' 'NF > 2 {print $1; exit}')
   [ -n "$day" ] || { e2e_fail "no named day this month in the English script"; return 1; }
-  weekday=$(date -d "$(date +%Y-%m-01)" +%w)
-  week=$(( (10#${day##*/} - 1 + weekday) / 7 ))
   E2E_EXE="$dir/RuvaneCalendar.exe" e2e_start en || return 1
-  # Cells of 32x24 pixels inside a 4-pixel margin, below the month and the weekday rows.
-  IFS=, read -r cx cy _ _ <<<"$(e2e_window_value client)"
-  xdotool mousemove $((cx + 4 + $(date -d "$day" +%w) * 32 + 16)) $((cy + 4 + (2 + week) * 24 + 12))
-  sleep 0.7
+  e2e_point_at_day $((10#${day##*/}))
   e2e_client_shot "$E2E_WORK/english-client.png"
   e2e_render "$E2E_WORK/english-render.png" "$(date +%Y/%m)" --script "$script" --select "$day"
   e2e_same_picture "$E2E_WORK/english-client.png" "$E2E_WORK/english-render.png" "footer of $day"

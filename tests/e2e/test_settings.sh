@@ -253,11 +253,7 @@ test_settings_memo_file_untouched_without_an_edit() {
 # design), pastes TEXT (UTF-8, through the clipboard as a user without an
 # input method would) into the memo dialog and confirms it.
 settings_type_memo() {
-  local cx cy first cell
-  IFS=, read -r cx cy _ _ <<<"$(e2e_window_value client)"
-  first=$(date -d "$(date +%Y-%m-01)" +%w)
-  cell=$((first + $1 - 1))
-  xdotool mousemove $((cx + 4 + cell % 7 * 32 + 16)) $((cy + 4 + (2 + cell / 7) * 24 + 12))
+  e2e_move_onto_day "$1"
   sleep 0.3
   xdotool click --repeat 2 --delay 80 1
   for _ in $(seq 25); do e2e_probe dialogs >/dev/null && break; sleep 0.2; done
