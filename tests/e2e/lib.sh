@@ -178,10 +178,21 @@ e2e_point_at_day() {
 }
 # A right click where no cell is selected: the window's menu.
 e2e_menu() {
-  local cx cy cw ch
+  local cx cy cw ch attempt
   IFS=, read -r cx cy cw ch <<<"$(e2e_window_value client)"
-  xdotool mousemove $((cx + cw - 2)) $((cy + ch - 2)) click 3
-  sleep 0.7
+  # Under load the menu can take a while to open, or the click can land
+  # before the window takes input: wait for it, and click again if none came.
+  # Keys go to the X window with the focus, which a calendar that ended
+  # before may have left elsewhere: the open menu's process takes it.
+  for attempt in 1 2 3; do
+    xdotool mousemove $((cx + cw - 2)) $((cy + ch - 2)) click 3
+    for _ in $(seq 25); do
+      e2e_menu_geometry >/dev/null && { e2e_focus_calendar; sleep 0.3; return 0; }
+      sleep 0.2
+    done
+    e2e_close_menu
+  done
+  e2e_fail "the window's menu did not open"
 }
 
 # e2e_click X Y [BUTTON]: a click at a point of the calendar's client area.
@@ -284,14 +295,20 @@ e2e_close_menu() {
   sleep 0.4
 }
 
+# The X geometry (WxH+X+Y) of the calendar's open popup menu: its only
+# unnamed window larger than a pixel.
+e2e_menu_geometry() {
+  xwininfo -root -tree | awk '/\(has no name\): \("ruvanecalendar.exe"/ && !/ 1x1\+/ {print $(NF-1); found = 1; exit}
+    END {exit !found}'
+}
+
 # e2e_menu_items LAYOUT: reads the open popup menu of the calendar from the
 # screen (Wine keeps menus in their process, so the probe cannot ask) and
 # prints one letter per item: e enabled (its text has black pixels), g greyed.
 # Items are 16 pixels high and separators 9, below a 3-pixel border.
 e2e_menu_items() {
   local geometry
-  geometry=$(xwininfo -root -tree | awk '/\(has no name\): \("ruvanecalendar.exe"/ && !/ 1x1\+/ {print $(NF-1); exit}')
-  [ -n "$geometry" ] || { echo none; return 1; }
+  geometry=$(e2e_menu_geometry) || { echo none; return 1; }
   import -window root -crop "${geometry%%+*}+${geometry#*+}" +repage -depth 8 txt:- 2>/dev/null |
     awk -F'[,: ]+' -v layout="$1" '/#000000/ {n[$2]++}
       END {

@@ -10,6 +10,8 @@
 //   dialogs            the open message boxes and dialogs: caption and static texts
 //   memory             the calendar process's working set in KiB
 //   press ID           clicks the button with this control id in the open dialog
+//   settext ID TEXT    sets the text of a control of the open dialog (TEXT in UTF-8), as
+//                      typing into it would (file dialogs' name boxes)
 //   controls [CAPTION]  the controls of the open dialog (the one with this caption): id, class,
 //                      visible, enabled, checked, selection (lists and tabs) and item count,
 //                      rectangle in the dialog's client pixels, text; first its caption and
@@ -216,6 +218,26 @@ int Press(int id) {
   return 0;
 }
 
+BOOL CALLBACK FindEdit(HWND w, LPARAM found) {
+  char name[16];
+  if (!GetClassNameA(w, name, sizeof name) || lstrcmpiA(name, "Edit") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = w;
+  return FALSE;
+}
+
+// The text goes to the control or, for a combo box, to the edit inside it.
+int SetText(int id, const char* utf8) {
+  const std::vector<HWND> dialogs = TopWindows("#32770", 0);
+  HWND control = dialogs.empty() ? nullptr : GetDlgItem(dialogs.front(), id);
+  if (!control) return 1;
+  EnumChildWindows(control, FindEdit, reinterpret_cast<LPARAM>(&control));
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring text(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, &text[0], n);
+  SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  return 0;
+}
+
 int Memory(HWND w) {
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
@@ -269,6 +291,7 @@ int main(int argc, char** argv) {
   if (command == "dialogs") return Dialogs();
   if (command == "version" && argc > 2) return Version(argv[2]);
   if (command == "press" && argc > 2) return Press(atoi(argv[2]));
+  if (command == "settext" && argc > 3) return SetText(atoi(argv[2]), argv[3]);
   if (command == "controls") return Controls(argc > 2 ? argv[2] : nullptr);
   if (command == "launch" && argc > 3) return Launch(argv[2], argc - 3, argv + 3);
   HWND w = Calendar();

@@ -4,13 +4,14 @@
 
 # ---- Helpers ----
 
-# Waits up to 10 s for a dialog to open (the one with this caption when given).
+# Waits up to 20 s for a dialog to open (the one with this caption when given).
 dlg_wait() {
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     e2e_probe controls "$@" >/dev/null && { sleep 0.5; return 0; }
     sleep 0.2
   done
-  e2e_fail "no dialog opened${1:+ ($1)}"
+  e2e_fail "no dialog opened${1:+ ($1)}; top-level dialogs: $(e2e_probe dialogs | grep '^dialog=' | tr '\n' ' ')"
+  e2e_screen_shot "$E2E_WORK/no-dialog.png"
 }
 # Waits up to 10 s for the topmost dialog to be another than the one with this caption.
 dlg_wait_other() {
@@ -71,11 +72,15 @@ dlg_choose() {
   xdotool key Return
   sleep 0.4
 }
-# Picks a tab of the options dialog: a click on the first tab, then the arrows.
+# Picks a tab of the options dialog: a click on the leftmost tab shown gives
+# the strip the focus, the left arrow goes back to the first page (the strip
+# may have scrolled), then the right arrow.
 dlg_tab() {
   local cx cy
   IFS=, read -r cx cy <<<"$(e2e_probe controls | sed -n 's/^client=//p')"
   xdotool mousemove $((cx + 20)) $((cy + 12)) click 1
+  sleep 0.3
+  xdotool key --delay 150 --repeat 7 Left
   sleep 0.3
   local i
   for ((i = 0; i < $1; i++)); do
@@ -83,14 +88,26 @@ dlg_tab() {
     sleep 0.3
   done
   sleep 0.3
+  e2e_expect "options page" "$1" "$(dlg_field 1 sel)"
 }
 # Ids of the visible page controls (ids above 4), space-separated.
 dlg_visible_ids() { e2e_probe controls | awk '$1 ~ /^id=/ && $3 == "visible=1" {sub("id=", "", $1); if ($1 + 0 > 4) printf "%s ", $1}'; }
-# A command of the window's menu by its access key (k then KEY: the span submenu).
-dlg_command() {
-  e2e_menu
-  xdotool key --delay 150 "$@"
-  sleep 0.5
+# dlg_open KEY...: opens a dialog with a command of the window's menu by its
+# access keys (k then KEY: the span submenu) and waits for it. A command
+# whose keys were lost all the same is tried again, up to three times.
+dlg_open() {
+  local attempt
+  for attempt in 1 2 3; do
+    e2e_menu || return 1
+    xdotool key --delay 150 "$@"
+    for _ in $(seq 50); do
+      e2e_probe controls >/dev/null && { sleep 0.5; return 0; }
+      sleep 0.2
+    done
+    e2e_log "no dialog after the menu keys $*, attempt $attempt"
+    e2e_close_menu
+  done
+  dlg_wait
 }
 # Whether the program saved its settings at its exit (it writes its
 # position then); until it does, the checks of saved values are skipped.
@@ -121,8 +138,7 @@ test_dialogs_options_pages() {
     e2e_start $lang || return 1
     e2e_park_pointer
     e2e_client_shot "$E2E_WORK/before-cancel-$lang.png"
-    dlg_command o
-    dlg_wait || return 1
+    dlg_open o || return 1
     e2e_expect "tabs ($lang)" 7 "$(dlg_field 1 count)"
     e2e_screen_shot "$E2E_WORK/options-$lang.png"
     dlg_tab 0
@@ -171,8 +187,7 @@ test_dialogs_options_pages() {
 # at the next hide.
 test_dialogs_options_apply() {
   e2e_start en || return 1
-  dlg_command o
-  dlg_wait || return 1
+  dlg_open o || return 1
   dlg_choose "$(dlg_row 2)" 1          # Monday first
   dlg_tab 1
   dlg_type "$(dlg_row 4)" 40           # cell width
@@ -201,6 +216,18 @@ test_dialogs_options_apply() {
   column=$(( (first + today - 1) % 7 )); row=$(( (first + today - 1) / 7 + 2 ))
   e2e_expect "today's colour" "srgb(255,0,0)" \
     "$(convert "$E2E_WORK/options-applied-client.png" -format "%[pixel:p{$((4 + column * 40 + 2)),$((4 + row * 24 + 2))}]" info:)"
+  # A smaller medium font (the day numbers) redraws the same window at once.
+  dlg_open o || return 1
+  dlg_tab 4
+  dlg_type "$(dlg_row 56)" 12          # Size of medium font
+  dlg_click 2
+  dlg_wait_closed
+  sleep 1
+  e2e_park_pointer
+  e2e_client_shot "$E2E_WORK/options-font-client.png"
+  e2e_expect "client width after the font change" 288 "$(e2e_window_value client | cut -d, -f3)"
+  [ "$(compare -metric AE "$E2E_WORK/options-applied-client.png" "$E2E_WORK/options-font-client.png" null: 2>&1)" != 0 ] ||
+    e2e_fail "the medium font size changed nothing on the screen"
   e2e_key Escape
   e2e_wait_exit >/dev/null
   dlg_saves_settings || return 0
@@ -208,6 +235,43 @@ test_dialogs_options_apply() {
   e2e_expect "FirstDayOfWeek" 1 "$(dlg_setting FirstDayOfWeek)"
   e2e_expect "ColorToday" "(255,0,0)" "$(dlg_setting ColorToday)"
   e2e_expect "Design" T1W1D5B3 "$(dlg_setting Design)"
+  e2e_expect "FontSize" "40,12,12,8" "$(dlg_setting FontSize)"
+}
+
+# "Backup memo" saves the memos in the memo file's format under the name
+# chosen in the save dialog; the background image's Change button puts the
+# file chosen in the open dialog into the edit.
+test_dialogs_options_file_buttons() {
+  local user backup picture today
+  user=$(SETTINGS_USER_DIR)
+  today=$(date +%Y/%m/%d)
+  mkdir -p "$user"
+  printf '%s=%s\r\n' "$today" "歯医者" | iconv -f UTF-8 -t CP932 >"$user/memo.txt"
+  backup="$E2E_WORK/backup.txt"
+  picture="$E2E_WORK/picture.bmp"
+  convert -size 40x40 xc:'#c0d0f0' "BMP3:$picture"
+  rm -f "$backup"
+  e2e_start en || return 1
+  dlg_open o || return 1
+  dlg_tab 6
+  dlg_click "$(dlg_row 71)"            # Backup memo(M)...
+  dlg_wait "Backup Memo" || return 1
+  e2e_probe settext 1148 "$(winepath -w "$backup" 2>/dev/null)"   # the file name box
+  e2e_probe press 1
+  dlg_wait_other "Backup Memo" || return 1
+  [ -f "$backup" ] || { e2e_fail "no backup file"; return 1; }
+  head -c 22 "$backup" | grep -q '^;Ruvane Calendar Memo' || e2e_fail "the backup has no comment line"
+  e2e_expect "the memo in the backup" "$today=歯医者" \
+    "$(iconv -f CP932 -t UTF-8 "$backup" | tr -d '\r' | grep '^[0-9]')"
+  dlg_tab 5
+  dlg_click "$(dlg_row 64)"            # Change(W)...
+  dlg_wait_other Options || return 1
+  e2e_probe settext 1148 "$(winepath -w "$picture" 2>/dev/null)"
+  e2e_probe press 1
+  dlg_wait Options || return 1
+  e2e_expect "the chosen picture in the edit" "$(winepath -w "$picture" 2>/dev/null)" "$(dlg_text "$(dlg_row 62)")"
+  dlg_click 3                          # Cancel
+  dlg_wait_closed
 }
 
 # ---- Jump, count-down, about, memo ----
@@ -240,8 +304,7 @@ test_dialogs_jump_to_the_ends() {
 
 # dlg_countdown YEAR MONTH DAY BEFORE INTERVAL: fills the count-down dialog.
 dlg_countdown() {
-  dlg_command k n
-  dlg_wait || return 1
+  dlg_open k n || return 1
   e2e_expect "Show counter ticked on opening" 1 "$(dlg_field 30 checked)"
   dlg_type 10 "$1"
   dlg_type 14 "$2"
@@ -264,14 +327,12 @@ test_dialogs_countdown() {
   e2e_shows 2007/12 "count-up 3 days after" --countdown 1,2007/12/25,3,1
   e2e_client_shot "$E2E_WORK/countdown-3.png"
   # Cleared, the box is ticked again at the next opening.
-  dlg_command k n
-  dlg_wait || return 1
+  dlg_open k n || return 1
   dlg_click 30
   e2e_expect "Show counter cleared" 0 "$(dlg_field 30 checked)"
   dlg_click 1
   dlg_wait_closed
-  dlg_command k n
-  dlg_wait || return 1
+  dlg_open k n || return 1
   e2e_expect "Show counter ticked again" 1 "$(dlg_field 30 checked)"
   e2e_expect "days before shown as the negated range" -3 "$(dlg_text 22)"
   dlg_click 2
@@ -284,8 +345,7 @@ test_dialogs_about() {
   [ -n "$version" ] || e2e_fail "the program has no FileVersion"
   for lang in en ja; do
     e2e_start $lang || return 1
-    dlg_command a
-    dlg_wait || return 1
+    dlg_open a || return 1
     text=$(e2e_probe controls | sed -n '/^id=10 /,/^id=1 /p')
     e2e_expect "about title ($lang)" "$(e2e_window_value title)" "$(echo "$text" | head -1 | sed 's/.* text=//')"
     e2e_expect "about version ($lang)" "ver.$version" "$(echo "$text" | sed -n 2p)"
