@@ -240,9 +240,11 @@ test_dialogs_options_apply() {
 
 # "Backup memo" saves the memos in the memo file's format under the name
 # chosen in the save dialog; the background image's Change button puts the
-# file chosen in the open dialog into the edit.
+# file chosen in the open dialog into the edit. With no holiday script the
+# script buttons are disabled and OK says the script did not load.
 test_dialogs_options_file_buttons() {
-  local user backup picture today
+  local E2E_EXE=$E2E_EXE user backup picture today
+  settings_program_folder bare
   user=$(SETTINGS_USER_DIR)
   today=$(date +%Y/%m/%d)
   mkdir -p "$user"
@@ -251,9 +253,12 @@ test_dialogs_options_file_buttons() {
   picture="$E2E_WORK/picture.bmp"
   convert -size 40x40 xc:'#c0d0f0' "BMP3:$picture"
   rm -f "$backup"
-  e2e_start en || return 1
+  settings_start_to_box en "$E2E_WORK/box.txt" || return 1
+  settings_dismiss_box || return 1
   dlg_open o || return 1
   dlg_tab 6
+  e2e_expect "script buttons without scripts" "0 0" \
+    "$(dlg_field "$(dlg_row 69)" enabled) $(dlg_field "$(dlg_row 70)" enabled)"
   dlg_click "$(dlg_row 71)"            # Backup memo(M)...
   dlg_wait "Backup Memo" || return 1
   e2e_probe settext 1148 "$(winepath -w "$backup" 2>/dev/null)"   # the file name box
@@ -270,8 +275,13 @@ test_dialogs_options_file_buttons() {
   e2e_probe press 1
   dlg_wait Options || return 1
   e2e_expect "the chosen picture in the edit" "$(winepath -w "$picture" 2>/dev/null)" "$(dlg_text "$(dlg_row 62)")"
-  dlg_click 3                          # Cancel
+  dlg_click 2                          # OK
+  dlg_wait_other Options || return 1
+  e2e_probe dialogs >"$E2E_WORK/box.txt"
+  settings_expect_text "failure message on OK" "Failed to load holiday script." "$E2E_WORK/box.txt"
+  e2e_probe press 1
   dlg_wait_closed
+  settings_close
 }
 
 # ---- Jump, count-down, about, memo ----
