@@ -1,7 +1,8 @@
 // rcal month, footer and render: the calendar view without the window.
-#include <cstdio>
+#include <algorithm>
 
 #include "cli/calendar_options.h"
+#include "slib/file.h"
 #include "slib/language.h"
 
 namespace rcal {
@@ -51,10 +52,12 @@ int RunRender(const Arguments& args) {
   }
   calendar.DrawAll(client);
   const std::string bytes = client.ToBmpFile();
-  std::FILE* out = std::fopen(slib::FromUtf8(args.Value("-o")).c_str(), "wb");
-  const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  if (out && std::fclose(out) != 0) return 1;
-  if (!written) {
+  const slib::SError written = slib::ReplaceFileSafely(slib::FromUtf8(args.Value("-o")), [&bytes](slib::SFileMapper& file) {
+    if (slib::SError e = file.Resize(static_cast<int64_t>(bytes.size()))) return e;
+    std::copy(bytes.begin(), bytes.end(), file.begin());
+    return slib::SError();
+  });
+  if (written) {
     PrintUtf8Line("rcal: cannot write " + args.Value("-o"));
     return 1;
   }

@@ -58,14 +58,17 @@ TEST(PosixFolders, BackslashesSeparateFolders) {
   EXPECT_EQ(S(CombinePath(SString(std::string_view(root + "\\a")), "b\\c.txt")), root + "/a/b/c.txt");
 }
 
-TEST(PosixFolders, TrailBytesStayInFileNames) {
+// A code-page name reaches the disk as UTF-8, its trail byte 0x5C kept as
+// part of the character.
+TEST(PosixFolders, FileNamesReachTheDiskInUtf8) {
   ruvane::testing::ScopedLocale japanese(932, "ja");
   ScratchFolder folder;
   std::string name = ruvane::testing::Encoded("表.txt", 932);  // 0x95 0x5C ...
   SText lines;
   lines.Append(SString("x"));
   ASSERT_FALSE(lines.Save(SString(std::string_view(S(folder.Root()) + "\\" + name))));
-  EXPECT_EQ(folder.Read(name), "x\r\n");
+  EXPECT_EQ(folder.Read("表.txt"), "x\r\n");
+  EXPECT_TRUE(IsFile(SString(std::string_view(S(folder.Root()) + "/" + name))));
 }
 
 TEST(PosixFolders, NoVersionResource) { EXPECT_TRUE(VersionString("FileVersion").IsEmpty()); }

@@ -8,6 +8,11 @@
 // (or ~/.cache); Windows' own folders are "/" and "/usr/lib", the temporary
 // folder $TMPDIR (or /tmp). Folders Linux has no counterpart for are empty.
 // Programs carry no version resource: every version string is empty.
+//
+// The program's paths are bytes of the active code page, as on Windows; the
+// file system's names are UTF-8. Paths are converted on their way to and from
+// the system, so a name the code page cannot hold is out of reach (on
+// Windows too: its ANSI calls replace such characters).
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/mman.h>
@@ -39,6 +44,10 @@ std::string ToPosix(const std::string& path) {
   return out;
 }
 
+// A path of the program as the system takes it, and back.
+std::string Native(const std::string& path) { return AnsiToUtf8(ToPosix(path)); }
+std::string FromNative(const char* name) { return Utf8ToAnsi(name); }
+
 bool IsAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 // Resolves "." and ".." and drops doubled separators; a trailing separator
@@ -65,15 +74,15 @@ std::string Canonical(const std::string& path) {
 }
 
 std::string Home() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const char* home = std::getenv("HOME"); home && *home) return FromNative(home);
   const passwd* entry = getpwuid(getuid());
-  return entry && entry->pw_dir ? entry->pw_dir : "";
+  return entry && entry->pw_dir ? FromNative(entry->pw_dir) : "";
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else the
 // fallback under the home folder.
 std::string XdgFolder(const char* variable, const char* fallback) {
-  if (const char* value = std::getenv(variable); value && value[0] == '/') return value;
+  if (const char* value = std::getenv(variable); value && value[0] == '/') return FromNative(value);
   std::string home = Home();
   return home.empty() ? home : home + "/" + fallback;
 }
@@ -123,7 +132,7 @@ char PathSeparator() { return '/'; }
 
 int32_t OpenFile(const std::string& path, FileMode mode, FileHandle* file) {
   static const int kFlags[] = {0, O_RDONLY, O_RDWR | O_CREAT | O_TRUNC, O_RDWR | O_CREAT};
-  int fd = open(ToPosix(path).c_str(), kFlags[mode] | O_CLOEXEC, 0666);
+  int fd = open(Native(path).c_str(), kFlags[mode] | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   struct stat st;
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -170,12 +179,14 @@ bool CloseFile(FileHandle file) { return close(static_cast<int>(file)) == 0; }
 std::string ModulePath() {
   char buffer[4096];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer);
-  return n > 0 && static_cast<size_t>(n) < sizeof buffer ? std::string(buffer, static_cast<size_t>(n)) : "";
+  if (n <= 0 || static_cast<size_t>(n) >= sizeof buffer) return "";
+  buffer[n] = '\0';
+  return FromNative(buffer);
 }
 
 std::string CurrentFolder() {
   char buffer[4096];
-  return getcwd(buffer, sizeof buffer) ? buffer : "";
+  return getcwd(buffer, sizeof buffer) ? FromNative(buffer) : "";
 }
 
 std::string FullPath(const std::string& path) {
@@ -214,7 +225,7 @@ std::string SystemFolderPath(SystemFolder folder) {
     case SystemFolder::kSystem: return "/usr/lib";
     case SystemFolder::kTemp: {
       const char* tmp = std::getenv("TMPDIR");
-      return tmp && tmp[0] == '/' ? tmp : "/tmp";
+      return tmp && tmp[0] == '/' ? FromNative(tmp) : "/tmp";
     }
   }
   return std::string();
@@ -241,19 +252,19 @@ std::string ShellFolderPath(int csidl) {
 
 PathKind GetPathKind(const std::string& path) {
   struct stat st;
-  if (stat(ToPosix(path).c_str(), &st) != 0) return PathKind::kNone;
+  if (stat(Native(path).c_str(), &st) != 0) return PathKind::kNone;
   return S_ISDIR(st.st_mode) ? PathKind::kFolder : PathKind::kFile;
 }
 
 uint64_t PathFileSize(const std::string& path) {
   struct stat st;
-  if (stat(ToPosix(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  if (stat(Native(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   return static_cast<uint64_t>(st.st_size);
 }
 
 int32_t CopyFileData(const std::string& from, const std::string& to, bool failIfExists) {
-  std::string target = ToPosix(to);
-  int in = open(ToPosix(from).c_str(), O_RDONLY | O_CLOEXEC);
+  std::string target = Native(to);
+  int in = open(Native(from).c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return errno;
   struct stat st;
   int32_t error = fstat(in, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
@@ -280,10 +291,10 @@ int32_t CopyFileData(const std::string& from, const std::string& to, bool failIf
 
 bool IsExistsError(int32_t number) { return number == EEXIST; }
 
-int32_t MakeFolder(const std::string& path) { return ErrorOr(mkdir(ToPosix(path).c_str(), 0777) == 0); }
+int32_t MakeFolder(const std::string& path) { return ErrorOr(mkdir(Native(path).c_str(), 0777) == 0); }
 
 int32_t MoveFileOver(const std::string& from, const std::string& to) {
-  std::string source = ToPosix(from), target = ToPosix(to);
+  std::string source = Native(from), target = Native(to);
   // The new file keeps the permissions of the one it replaces.
   struct stat st;
   if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) chmod(source.c_str(), st.st_mode & 07777);
@@ -292,7 +303,7 @@ int32_t MoveFileOver(const std::string& from, const std::string& to) {
   return 0;
 }
 
-int32_t RemoveFile(const std::string& path) { return ErrorOr(unlink(ToPosix(path).c_str()) == 0); }
+int32_t RemoveFile(const std::string& path) { return ErrorOr(unlink(Native(path).c_str()) == 0); }
 
 void NotifyShell(ShellChange, const std::string&) {}
 
