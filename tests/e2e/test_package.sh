@@ -56,12 +56,12 @@ test_package_setup_installs_runs_and_uninstalls() {
   e2e_expect "exit code of the installed program" 0 "$(e2e_wait_exit)"
 
   # The uninstaller runs a copy of itself from the temporary folder, so the
-  # command returns before the files are gone.
+  # command returns before the files are gone; the uninstall entry goes last.
   LANG=ja_JP.UTF-8 wine "$E2E_APPS\\uninstall.exe" /S
-  e2e_eventually "[ ! -e \"$dir\" ]" || e2e_fail "the program folder is still there: $(ls "$dir" 2>&1)"
+  e2e_eventually "! wine reg query '$E2E_UNINSTALL_KEY' >/dev/null 2>&1" || e2e_fail "the uninstall entry is still there"
+  [ ! -e "$dir" ] || e2e_fail "the program folder is still there: $(ls "$dir" 2>&1)"
   [ ! -e "$menu" ] || e2e_fail "the Start-menu folder is still there"
   e2e_expect "log-on entry after uninstalling" "" "$(e2e_reg_value "$E2E_RUN_KEY" RuvaneCalendar)"
-  wine reg query "$E2E_UNINSTALL_KEY" >/dev/null 2>&1 && e2e_fail "the uninstall entry is still there"
   [ -f "$E2E_USERDIR/Ruvane/memo.txt" ] || e2e_fail "uninstalling removed memo.txt"
 }
 
