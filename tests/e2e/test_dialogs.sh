@@ -10,8 +10,8 @@ dlg_wait() {
     e2e_probe controls "$@" >/dev/null && { sleep 0.5; return 0; }
     sleep 0.2
   done
-  e2e_fail "no dialog opened${1:+ ($1)}; top-level dialogs: $(e2e_probe dialogs | grep '^dialog=' | tr '\n' ' ')"
   e2e_screen_shot "$E2E_WORK/no-dialog.png"
+  e2e_fail "no dialog opened${1:+ ($1)}; top-level dialogs: $(e2e_probe dialogs | grep '^dialog=' | tr '\n' ' ')"
 }
 # Waits up to 10 s for the topmost dialog to be another than the one with this caption.
 dlg_wait_other() {
@@ -93,20 +93,10 @@ dlg_tab() {
 # Ids of the visible page controls (ids above 4), space-separated.
 dlg_visible_ids() { e2e_probe controls | awk '$1 ~ /^id=/ && $3 == "visible=1" {sub("id=", "", $1); if ($1 + 0 > 4) printf "%s ", $1}'; }
 # dlg_open KEY...: opens a dialog with a command of the window's menu by its
-# access keys (k then KEY: the span submenu) and waits for it. A command
-# whose keys were lost all the same is tried again, up to three times.
+# access keys (k then KEY: the span submenu) and waits for it.
 dlg_open() {
-  local attempt
-  for attempt in 1 2 3; do
-    e2e_menu || return 1
-    xdotool key --delay 150 "$@"
-    for _ in $(seq 50); do
-      e2e_probe controls >/dev/null && { sleep 0.5; return 0; }
-      sleep 0.2
-    done
-    e2e_log "no dialog after the menu keys $*, attempt $attempt"
-    e2e_close_menu
-  done
+  e2e_menu || return 1
+  xdotool key --delay 150 "$@"
   dlg_wait
 }
 # Whether the program saved its settings at its exit (it writes its
